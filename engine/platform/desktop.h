@@ -1,0 +1,32 @@
+// The program's face on the desktop: titles, message boxes and the file chooser.
+#pragma once
+
+#include <string>
+
+// Titles are cut to 255 characters; a null title changes nothing.
+void wm_setapptitle(const char* title);     // for message boxes that have none of their own
+void wm_setwindowtitle(const char* title);  // for the window, now or when it is made
+const char* application_title();
+const char* window_title();
+
+// Modal boxes; a null title means the application's. Where no box can be shown the text goes to standard output.
+// Both give -1 when the text cannot be formatted.
+[[gnu::format(printf, 2, 3)]] int wm_msgbox(const char* title, const char* format, ...);  // 1 shown, 0 not
+[[gnu::format(printf, 2, 3)]] int wm_ynbox(const char* title, const char* format, ...);   // 1 "Yes", 0 "No"
+
+inline constexpr int kFileChosen = 1;
+inline constexpr int kChooserCancelled = 0;
+inline constexpr int kNoChooser = -1;
+
+// Runs the system's open or save panel in `folder`, for files with the extension `type` ("map"). A save panel
+// proposes `name`. With kFileChosen the path is in `choice`, which is empty otherwise.
+int wm_filechooser(const std::string& folder, const std::string& name, const std::string& type, bool for_opening,
+                   std::string& choice);
+
+// Lets the main thread drop its priority while the window does not have the focus.
+void wm_allowbackgroundidle(bool allow);
+extern bool backgroundidle;
+
+// The window manager decides on task switching and needs no idle time, so these two do nothing.
+void wm_allowtaskswitching(bool allow);
+int wm_idle(void* argument);
