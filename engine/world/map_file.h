@@ -1,0 +1,53 @@
+// Map files: versions 7 and 8 hold the records as they lie in memory, versions 4 to 6 older ones that are converted.
+//
+// A load checks the whole file first, so a refused file leaves the world and the caller's start position alone. A save
+// replaces the old file only once the new one is complete. Whatever follows the last sprite belongs to the programs.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "engine/base/bytes.h"
+
+// Where the player, or the editor's camera, begins.
+struct MapStart {
+    int32_t x = 0, y = 0, z = 0;
+    int16_t ang = 0;
+    int16_t sectnum = -1;
+
+    bool operator==(const MapStart&) const = default;
+};
+
+// The start position that the editor stores with its map.
+extern int32_t startposx, startposy, startposz;
+extern int16_t startang, startsectnum;
+
+// The version last read or written, even from a file that was then refused. It chooses saveoldboard's format.
+extern int32_t mapversion;
+
+inline constexpr int kMapFileError = -1;     // not found, or could not be written
+inline constexpr int kMapWrongVersion = -2;  // try the other loader
+inline constexpr int kMapCutShort = -3;
+
+// Load a map through the resource layer, with kopen4load's search mode; 0 or one of the codes above. A name that ends
+// in the byte 255 loses that byte and is sought in the first group file only.
+//
+// loadboard reads versions 7 and 8, loadoldboard 4 to 6. For counts over the limits or walls that point outside the
+// map, loadboard gives kMapWrongVersion and loadoldboard kMapFileError.
+int loadboard(std::string& filename, int searchmode, MapStart& start);
+int loadoldboard(std::string& filename, int searchmode, MapStart& start);
+
+// The same for a file already in memory.
+int load_map_image(ByteSpan image, MapStart& start);
+int load_old_map_image(ByteSpan image, MapStart& start);
+
+// Save the world, followed by `appendix`, all or nothing; 0 or kMapFileError. Sprites are written in status-list order
+// and so get new numbers at the next load, but fields that name a sprite are written as they are.
+//
+// saveboard writes version 7, or 8 when the map is too large for that. saveoldboard writes `mapversion`, which loses
+// slope precision and some fields; it logs why and gives kMapWrongVersion unless that is 5 or 6 and the map fits it.
+int saveboard(const std::string& filename, const MapStart& start, ByteSpan appendix = {});
+int saveoldboard(const std::string& filename, const MapStart& start, ByteSpan appendix = {});
+
+// Fills spriteext from a script of per-sprite model hints; 0, or -1 when it cannot be opened.
+int loadmaphack(const std::string& filename);
