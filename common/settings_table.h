@@ -1,0 +1,55 @@
+// Settings files: "key = value" lines under comment blocks, read and written from one table of rows.
+#pragma once
+
+#include <cstdint>
+#include <limits>
+#include <span>
+#include <string>
+#include <variant>
+
+#include "engine/resource/script.h"
+
+// The forms that a value takes, each pointing at the variable that it sets.
+struct FlagSetting {  // any number but 0 is 1
+    int32_t* target;
+};
+struct ByteFlagSetting {
+    uint8_t* target;
+};
+struct DecimalSetting {  // a number above `highest` is ignored
+    int32_t* target;
+    int32_t highest = std::numeric_limits<int32_t>::max();
+};
+struct ScancodeSetting {  // hexadecimal; a number outside 0..FF is ignored
+    int32_t* target;
+};
+struct RealSetting {
+    double* target;
+};
+struct FixedPointSetting {  // a real number in the file, 16.16 in memory
+    int32_t* target;
+};
+
+struct configspec_entry {
+    const char* name;
+    std::variant<FlagSetting, ByteFlagSetting, DecimalSetting, ScancodeSetting, RealSetting, FixedPointSetting> value;
+    const char* comment = nullptr;  // whole lines, written above the row
+};
+
+using SettingsTable = std::span<const configspec_entry>;
+
+// A comment block for the first key binding: a keyboard with every key's scancode.
+extern const char* const kKeyboardMapComment;
+
+// Sets the variable of every key in the script. Keys ignore case and the "=" is optional. A token that is no key is
+// logged and passed over; a value that cannot be read leaves its variable alone.
+void read_settings(scriptfile& script, SettingsTable table);
+
+// The same for a file. False when it cannot be opened.
+bool read_settings_file(const std::string& path, SettingsTable table);
+
+// The text of a file with the variables' present values.
+std::string settings_text(SettingsTable table);
+
+// False when the file cannot be written, which leaves the old one in place.
+[[nodiscard]] bool write_settings_file(const std::string& path, SettingsTable table);

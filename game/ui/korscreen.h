@@ -1,0 +1,33 @@
+// Drawing a frame of the game, and the window on the screen that the 3D view fills.
+#pragma once
+
+#include <cstdint>
+
+#include "engine/base/fixed_point.h"
+
+extern int32_t smoothratio;  // how far the frame lies between the previous tic and the current one: 0..65536
+extern bool rearviewdraw;    // the view being drawn is the rear view
+extern bool showfps;
+
+// A value as this frame shows it.
+inline int32_t interpolate(int32_t previous, int32_t current) {
+    return previous + mulshr(current - previous, smoothratio, 16);
+}
+
+// Draws and presents the player's view, with everything on top of it. `fraction` becomes `smoothratio`.
+void drawscreen(int player, int32_t fraction);
+
+// Draws the view behind the player into the rear-view panel.
+void rearview(int player);
+
+// Sets the view window from `screensize` and draws the border round it.
+void setup3dscreen();
+
+// Makes the view window the whole screen, until the next setup3dscreen.
+void set_full_screen_view();
+
+// Lets the zoom keys change `screensize`.
+void resize_view_by_keys();
+
+// Takes this frame's copy of the display switches, and sets the window up again when its size has changed.
+void redrawbackfx();
