@@ -13,8 +13,8 @@ extern int32_t forcesetup;
 enum Option { kOptionMusic = 2, kOptionDevices = 3, kOptionNetwork = 4, kOptionSoundFormat = 7 };
 extern std::array<uint8_t, 8> option;
 
-inline constexpr uint8_t kDeviceMouse = 1;
-inline constexpr uint8_t kDeviceJoystick = 2;
+inline constexpr uint8_t kUseMouse = 1;
+inline constexpr uint8_t kUseJoystick = 2;
 
 inline bool is_network_game() {
     return option[kOptionNetwork] != 0;

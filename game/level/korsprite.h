@@ -6,7 +6,7 @@
 
 #include "common/sprite_extension.h"
 #include "engine/base/bytes.h"
-#include "engine/world/world.h"
+#include "engine/world/records.h"
 
 // Where each sprite was at the start of the tic. Frames draw moving sprites between there and where they are.
 struct SpritePosition {

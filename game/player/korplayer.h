@@ -7,12 +7,12 @@
 #include <cstdint>
 
 #include "engine/net/transport.h"
+#include "engine/scene/camera.h"
 
 template <class Value>
 using PerPlayer = std::array<Value, kMaxPlayers>;
 
-inline constexpr int32_t kEyeHeight = 8704;    // z units from the feet, where the sprite stands, up to the eye
-inline constexpr int32_t kLevelHorizon = 100;  // `horiz` when looking straight ahead
+inline constexpr int32_t kEyeHeight = 8704;  // z units from the feet, where the sprite stands, up to the eye
 inline constexpr int32_t kMaxHorizon = 200;
 inline constexpr int32_t kFullHealth = 1000;
 inline constexpr int32_t kFullStun = 1000;
