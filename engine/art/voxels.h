@@ -3,7 +3,7 @@
 // A slot holds up to five mip levels, the finest first, which stay in the memory cache for good. A level is:
 //     int32 x, y and z size, then the x, y and z pivot in 1/256 voxel
 //     int32 column offsets [x size + 1], counted from byte 24
-//     int16 cell offsets [x size][y size + 1], counted from the column's start and read as unsigned
+//     int16 cell offsets [x size][y size + 1], counted from the column's start
 //     slabs, each a byte of top z, a byte of length, a byte of visible faces and `length` colours
 // Every offset and slab of a loaded level has been checked to lie within it.
 #pragma once

@@ -26,6 +26,25 @@ struct Point3 {
     friend constexpr bool operator==(Point3, Point3) = default;
 };
 
+// Products of vectors. They wrap at 32 bits; the queries built on them rely on that, so do not widen them.
+constexpr int32_t dot(Point2 a, Point2 b) {
+    return a.x * b.x + a.y * b.y;
+}
+constexpr int32_t cross(Point2 a, Point2 b) {
+    return a.x * b.y - a.y * b.x;
+}  // positive when b is clockwise of a
+constexpr uint32_t length_squared(Point2 a) {
+    return static_cast<uint32_t>(dot(a, a));
+}
+
+// The absolute value, right also for the most negative number.
+constexpr uint32_t magnitude(int32_t value) {
+    return static_cast<uint32_t>(value < 0 ? -int64_t{value} : value);
+}
+constexpr uint32_t manhattan_distance(Point2 a, Point2 b) {
+    return magnitude(a.x - b.x) + magnitude(a.y - b.y);
+}
+
 inline constexpr int kFullTurn = 2048;
 inline constexpr int kHalfTurn = 1024;
 inline constexpr int kQuarterTurn = 512;

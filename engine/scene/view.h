@@ -40,4 +40,3 @@ extern int32_t ydimenscale;        // 16.16: yxaspect times the window's height 
 
 extern bool offscreenrendering;  // the frame is a tile's pixels (setviewtotile)
 extern int32_t numframes;        // frames shown so far
-extern bool beforedrawrooms;     // no view has been drawn since the last nextpage

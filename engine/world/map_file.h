@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "engine/base/bytes.h"
 
@@ -33,7 +34,8 @@ inline constexpr int kMapCutShort = -3;
 // in the byte 255 loses that byte and is sought in the first group file only.
 //
 // loadboard reads versions 7 and 8, loadoldboard 4 to 6. For counts over the limits or walls that point outside the
-// map, loadboard gives kMapWrongVersion and loadoldboard kMapFileError.
+// map, loadboard gives kMapWrongVersion and loadoldboard kMapFileError. A portal that leads outside the map becomes a
+// solid wall, but one may still name a sector and no wall.
 int loadboard(std::string& filename, int searchmode, MapStart& start);
 int loadoldboard(std::string& filename, int searchmode, MapStart& start);
 
@@ -48,6 +50,9 @@ int load_old_map_image(ByteSpan image, MapStart& start);
 // slope precision and some fields; it logs why and gives kMapWrongVersion unless that is 5 or 6 and the map fits it.
 int saveboard(const std::string& filename, const MapStart& start, ByteSpan appendix = {});
 int saveoldboard(const std::string& filename, const MapStart& start, ByteSpan appendix = {});
+
+// The numbers of the sprites in use, in the order in which a save writes them.
+std::vector<int> sprites_in_saved_order();
 
 // Fills spriteext from a script of per-sprite model hints; 0, or -1 when it cannot be opened.
 int loadmaphack(const std::string& filename);

@@ -148,7 +148,6 @@ extern int16_t numsectors, numwalls;  // entries in use; the sprites in use are 
 extern std::array<spriteextrec, kMaxSprites + kMaxScreenModels> spriteext;
 extern int32_t guniqhudid;  // which screen model the next screen sprite animates as; every map load resets it
 
-extern int16_t editstatus;        // 1 in the editor, where portals never block by height
 extern int32_t editorgridextent;  // the editor keeps x and y within plus or minus this
 
 // Consecutive indexes, for range-based loops.

@@ -12,11 +12,14 @@ extern int32_t hitallsprites;               // while not 0, hitscan ignores the 
 // A ceiling or floor was hit when there is a sector but neither wall nor sprite.
 struct Hit {
     int16_t sector = -1, wall = -1, sprite = -1;
-    int32_t x = 0, y = 0, z = 0;  // on a miss: the far point, with z 0
+    int32_t x = 0, y = 0, z = 0;  // a miss sets x and y to the far point and leaves z alone
 };
 
 // The first thing along a ray. Nearness is |dx| + |dy|, and a sprite wins a tie. A negative sector hits nothing.
 Hit hitscan(Point3 start, int sectnum, Point3 direction, uint32_t cliptype);
+
+// The same into a record that the caller keeps. 0, or -1 for a negative sector, which leaves the whole point alone.
+int hitscan(Point3 start, int sectnum, Point3 direction, uint32_t cliptype, Hit& hit);
 
 // Whether the line between two points stays in open space. Sprites do not block it; one-way walls do.
 bool cansee(Point3 from, int from_sector, Point3 to, int to_sector);
