@@ -19,16 +19,17 @@ constexpr double kUnitsPerRepeat = 128;  // a step of xrepeat adds 8 texels
 
 using Loop = std::vector<wallrec>;
 
-int64_t cross(Point2 a, Point2 b) {
+// The engine's own products wrap at 32 bits.
+int64_t wide_cross(Point2 a, Point2 b) {
     return int64_t{a.x} * b.y - int64_t{a.y} * b.x;
 }
 
-int64_t dot(Point2 a, Point2 b) {
+int64_t wide_dot(Point2 a, Point2 b) {
     return int64_t{a.x} * b.x + int64_t{a.y} * b.y;
 }
 
 double length(Point2 vector) {
-    return std::sqrt(static_cast<double>(dot(vector, vector)));
+    return std::sqrt(static_cast<double>(wide_dot(vector, vector)));
 }
 
 struct Edge {
@@ -36,18 +37,18 @@ struct Edge {
 
     Point2 vector() const { return to - from; }
     bool passes_through(Point2 point) const {
-        return cross(vector(), point - from) == 0 && dot(point - from, point - to) < 0;
+        return wide_cross(vector(), point - from) == 0 && wide_dot(point - from, point - to) < 0;
     }
     bool runs_against(Edge other) const {
-        return cross(vector(), other.vector()) == 0 && dot(vector(), other.vector()) < 0;
+        return wide_cross(vector(), other.vector()) == 0 && wide_dot(vector(), other.vector()) < 0;
     }
     auto key() const { return std::tuple(from.x, from.y, to.x, to.y); }
     Edge reversed() const { return {to, from}; }
 
     double distance_to(Point2 point) const {
-        if (dot(point - from, vector()) <= 0) return length(point - from);
-        if (dot(point - to, vector()) >= 0) return length(point - to);
-        return std::abs(static_cast<double>(cross(vector(), point - from))) / length(vector());
+        if (wide_dot(point - from, vector()) <= 0) return length(point - from);
+        if (wide_dot(point - to, vector()) >= 0) return length(point - to);
+        return std::abs(static_cast<double>(wide_cross(vector(), point - from))) / length(vector());
     }
 };
 
@@ -57,7 +58,7 @@ Edge edge_of(const Loop& loop, size_t index) {
 
 bool is_clockwise(const Outline& outline) {
     int64_t area = 0;
-    for (size_t i = 0; i < outline.size(); ++i) area += cross(outline[i], outline[(i + 1) % outline.size()]);
+    for (size_t i = 0; i < outline.size(); ++i) area += wide_cross(outline[i], outline[(i + 1) % outline.size()]);
     return area > 0;
 }
 
@@ -99,7 +100,8 @@ bool encloses(const Loop& loop, Point2 point) {
     for (size_t i = 0; i < loop.size(); ++i) {
         Edge edge = edge_of(loop, i);
         if (edge.from.y > edge.to.y) edge = edge.reversed();
-        if (edge.from.y <= point.y && point.y < edge.to.y && cross(edge.vector(), point - edge.from) > 0) odd = !odd;
+        if (edge.from.y <= point.y && point.y < edge.to.y && wide_cross(edge.vector(), point - edge.from) > 0)
+            odd = !odd;
     }
     return odd;
 }
@@ -261,7 +263,8 @@ int32_t MapBuilder::floor_at(int room, Point2 point) const {
     const sectorrec& record = rooms_.at(room).record;
     if (!(record.floorstat & kPlaneSloped)) return record.floorz;
     const Edge hinge = edge_of(rooms_[room].loops[0], 0);
-    const double distance = static_cast<double>(cross(hinge.vector(), point - hinge.from)) / length(hinge.vector());
+    const double distance =
+        static_cast<double>(wide_cross(hinge.vector(), point - hinge.from)) / length(hinge.vector());
     return record.floorz + static_cast<int32_t>(distance * record.floorheinum / 256);
 }
 
