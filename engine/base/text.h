@@ -1,6 +1,7 @@
 // Small string helpers. "Ignoring case" means ASCII letters only.
 #pragma once
 
+#include <algorithm>
 #include <cstdarg>
 #include <string>
 #include <string_view>
@@ -18,6 +19,11 @@ char* strupr(char* text);
 
 std::string lower_case(std::string_view text);
 std::string upper_case(std::string_view text);
+
+// What is left of a text once any of the given characters are dropped from its start.
+inline std::string_view without_leading(std::string_view text, std::string_view characters) {
+    return text.substr(std::min(text.find_first_not_of(characters), text.size()));
+}
 
 // Negative, zero or positive, by the order of the lower-case forms.
 int compare_ignoring_case(std::string_view a, std::string_view b);

@@ -1,0 +1,39 @@
+// Group files: the engine's own archive format, and the list of those that are open.
+//
+// A group file is the signature, a 32-bit count, that many directory entries of a 12-byte name and a 32-bit size, and
+// then the entries' data back to back. There are no folders and no compression.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/base/files.h"
+
+inline constexpr std::string_view kGroupSignature = "YomZanquorip";
+inline constexpr size_t kGroupNameWidth = 12;  // padded with zeros; a name this long has no terminator
+
+struct groupentry {
+    std::string name;
+    int64_t offset;  // of the data, in the file
+    int32_t size;
+};
+
+struct GroupFile {
+    Descriptor file;
+    std::vector<groupentry> entries;
+
+    // The last entry of that name, ignoring case; null when there is none.
+    const groupentry* find(std::string_view name) const;
+};
+
+// The open group files, oldest first.
+const std::vector<GroupFile>& group_files();
+
+// Reads the directory of a file and adds it to the list; returns its descriptor. Returns -1 when the list is full or
+// the file is no group file, and also, logging `name`, when it is a damaged one.
+int add_group_file(Descriptor file, std::string_view name);
+
+// Closes the group file with that descriptor, if there is one.
+void remove_group_file(int descriptor);
