@@ -84,6 +84,17 @@ bool ends_with_ignoring_case(std::string_view text, std::string_view end) {
     return text.size() >= end.size() && equals_ignoring_case(text.substr(text.size() - end.size()), end);
 }
 
+int32_t leading_integer(const std::string& text) {
+    return static_cast<int32_t>(std::clamp<long long>(std::strtoll(text.c_str(), nullptr, 10), INT32_MIN, INT32_MAX));
+}
+
+std::optional<int32_t> whole_integer(const std::string& text) {
+    char* end = nullptr;
+    std::strtoll(text.c_str(), &end, 10);
+    if (text.empty() || *end != '\0') return std::nullopt;
+    return leading_integer(text);
+}
+
 char* Bstrtoken(char* text, const char* delimiters, char** cursor, bool end_token) {
     if (!cursor) return nullptr;
     if (!text) text = *cursor;

@@ -3,6 +3,8 @@
 
 #include <algorithm>
 #include <cstdarg>
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -30,6 +32,11 @@ int compare_ignoring_case(std::string_view a, std::string_view b);
 bool equals_ignoring_case(std::string_view a, std::string_view b);
 bool starts_with_ignoring_case(std::string_view text, std::string_view start);
 bool ends_with_ignoring_case(std::string_view text, std::string_view end);
+
+// The decimal number that the text starts with, 0 when there is none: `atoi`, but saturating.
+int32_t leading_integer(const std::string& text);
+// The same when the text is a decimal number and nothing else.
+std::optional<int32_t> whole_integer(const std::string& text);
 
 // A re-entrant tokenizer: starts on `text`, or goes on from *cursor when that is null. Returns the next run of
 // characters that are no delimiters, or null at the end. With `end_token` the delimiter behind the token becomes a

@@ -4,11 +4,9 @@
 // argument together. Names ignore case. Main thread only.
 #pragma once
 
-#include <cstdint>
-#include <optional>
-#include <string>
 #include <string_view>
 
+#include "engine/base/text.h"               // leading_integer and whole_integer, for handlers
 #include "engine/platform/console_hooks.h"  // osdcmdparms, CommandResult, CommandHandler
 
 // Adds a command. A name is letters, digits and '_' and does not begin with a digit. The help text, which may be null,
@@ -22,8 +20,3 @@ int OSD_Dispatch(std::string_view line);
 // Runs the lines entered since the last call, oldest first, and returns the last one's result. A program calls it once
 // per pass of its loop, so that no command runs in the middle of event handling.
 int OSD_DispatchQueued();
-
-// For handlers. The decimal number that an argument starts with, 0 when there is none (as `atoi`, but saturating).
-int32_t leading_integer(const std::string& argument);
-// The argument's value when it is a decimal number and nothing else.
-std::optional<int32_t> whole_integer(const std::string& argument);

@@ -36,6 +36,11 @@ void OSD_Draw();
 
 // ---- How it is drawn ----
 
+// The built-in drawers' character cell, in pixels, and their colours, which they pick by an ink's palette modulo 4.
+inline constexpr int kConsoleCellWidth = 8;
+inline constexpr int kConsoleCellHeight = 14;
+enum ConsoleColour { kConsoleBlack, kConsoleWhite, kConsoleGrey, kConsoleLightBlue, kConsoleColourCount };
+
 struct ConsoleInk {
     int shade;
     int palette;
@@ -55,8 +60,8 @@ struct ConsoleFunctions {
 
 // Replaces the functions; a null entry restores the built-in one.
 void OSD_SetFunctions(const ConsoleFunctions& functions);
-void OSD_SetParameters(ConsoleInk prompt, ConsoleInk edit_line, ConsoleInk text);
+void OSD_SetParameters(ConsoleInk prompt, ConsoleInk edit, ConsoleInk text);
 
-// The fonts and palettes lie above the console, so the engine supplies the built-in functions at start-up, together
-// with one that picks their colours from the palette whenever the console is shown or resized while shown.
-void set_builtin_console_functions(const ConsoleFunctions& functions, void (*choose_colours)());
+// The fonts and palettes lie above the console, so the engine supplies the three built-in `draw_` functions at
+// start-up, with one that picks their colours from the palette whenever the console is shown, or resized while shown.
+void set_builtin_console_drawers(const ConsoleFunctions& drawers, void (*choose_colours)());

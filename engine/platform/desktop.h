@@ -23,6 +23,10 @@ inline constexpr int kNoChooser = -1;
 int wm_filechooser(const std::string& folder, const std::string& name, const std::string& type, bool for_opening,
                    std::string& choice);
 
+// The panel itself, which needs a widget toolkit and so is supplied from above. While it is null there is no chooser.
+using FileChooser = decltype(&wm_filechooser);
+extern FileChooser system_file_chooser;
+
 // Lets the main thread drop its priority while the window does not have the focus.
 void wm_allowbackgroundidle(bool allow);
 extern bool backgroundidle;

@@ -66,6 +66,7 @@ using GlLookup = void* (*)(const char* name);
 // Fills `glfunc`. 0, or 1 after logging each required entry point that is missing; the table is then all null.
 int glwrenk_loadfunctions(GlLookup lookup = getglprocaddress);
 void glwrenk_unloadfunctions();
+bool gl_functions_loaded();
 
 // ---- The current context ----
 

@@ -57,6 +57,12 @@ void getvalidmodes();
 // Empties the list, so that its next user gathers it anew.
 void forget_valid_modes();
 
+// The stages of gathering. A mode that is too large, too fast or one too many is dropped; of two that differ only in
+// their refresh rate the faster is kept. Sorting also forms the sets.
+void addvalidmode(validmodeentry mode);
+void addstandardvalidmodes(const validmodeentry& largest);  // every standard size that fits in this mode
+void sortvalidmodes();
+
 // The highest refresh rate listed for fullscreen modes, in Hz; 0 for no limit. Setting it leaves the list as it is.
 void setmaxrefreshfreq(int hertz);
 int getmaxrefreshfreq();
