@@ -66,6 +66,9 @@ void unloadpics();
 // Reads a tile's pixels, again if it has them already. Ignores a tile that is out of range or has no picture.
 void loadtile(int tile);
 
+// Sets tilesizx, tilesizy and picsiz together.
+void set_tile_size(int tile, int width, int height);
+
 // Notes that a tile is being drawn: sets its gotpic bit and makes it the last thing that the cache evicts.
 void mark_tile_used(int tile);
 
