@@ -188,7 +188,7 @@ int loadpics(const std::string& name, int64_t requested_cache_size) {
 void unloadpics() {
     close_art_file();
     if (!pic) return;
-    initcache(nullptr, 0);
+    uninitcache();
     pic.reset();
     waloff.fill(nullptr);
     voxoff.fill({});

@@ -31,6 +31,7 @@ void clearview(int colour);
 void nextpage();
 
 // Makes the classic renderer draw into a tile's pixels, which the caller provides, until setviewback. The picture
-// comes out transposed (see squarerotatetile). Calls nest four deep.
-void setviewtotile(int tile, int width, int height);
+// comes out transposed (see squarerotatetile). Calls nest four deep. False, with nothing to undo, for a fifth level,
+// a tile without pixels, or a size beyond the largest screen.
+bool setviewtotile(int tile, int width, int height);
 void setviewback();

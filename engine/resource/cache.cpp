@@ -129,6 +129,13 @@ void initcache(uint8_t* start, size_t size) {
     wrenkprintf("initcache(): Initialised with %zu bytes\n", cachesize);
 }
 
+void uninitcache() {
+    cac.clear();
+    cachestart = nullptr;
+    cachesize = 0;
+    agecount = 0;
+}
+
 void allocache(uint8_t** owner, size_t size, uint8_t* lock) {
     cacheitem block{.length = round_up(size), .owner = owner, .lock_byte = lock};
     if (size > cachesize) {

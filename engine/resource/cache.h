@@ -18,6 +18,9 @@ inline constexpr uint8_t kLockPermanent = 255;  // held for the whole run
 // Hands the cache its region, which stays the caller's to release. Blocks of an earlier region are forgotten.
 void initcache(uint8_t* start, size_t size);
 
+// Forgets the region and its blocks, without touching their owners, so that the region can be released.
+void uninitcache();
+
 // Places a block, aligned to 16 bytes, and stores its address in *owner. Ends the process when *lock is kLockFree or
 // no room can be made.
 void allocache(uint8_t** owner, size_t size, uint8_t* lock);

@@ -5,7 +5,9 @@
 #include <array>
 #include <cstdint>
 
-inline constexpr int kMaxScreenColumns = 3840;
+#include "engine/platform/video_modes.h"
+
+inline constexpr int kMaxScreenColumns = kMaxScreenWidth;
 
 // Values of rendmode.
 inline constexpr int kRenderClassic = 0;
