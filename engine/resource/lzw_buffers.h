@@ -1,0 +1,26 @@
+// The work buffers of the LZW coder, which live in the memory cache.
+#pragma once
+
+#include <cstdint>
+#include <span>
+
+#include "engine/resource/lzw.h"
+
+namespace lzw {
+
+// Each table has a place for every dictionary entry.
+struct WorkBuffers {
+    uint8_t* bytes;
+    int16_t* first_links;
+    int16_t* second_links;
+    std::span<uint8_t, kLzwRawLimit> raw;
+    std::span<uint8_t, kLzwBlockLimit> block;
+};
+
+// Valid from lzwallocate() until release_buffers().
+WorkBuffers work_buffers();
+
+// Leaves the buffers in the cache as the cheapest blocks to evict.
+void release_buffers();
+
+}  // namespace lzw
