@@ -1,0 +1,15 @@
+// Repeatable data for the compressors' tests, benchmarks and fuzz seeds.
+#pragma once
+
+#include <cstddef>
+
+#include "engine/base/bytes.h"
+
+// Incompressible bytes.
+Bytes random_bytes(size_t size, unsigned seed = 1);
+
+// Stretches of prose, binary records, flat runs and noise, as an archive of game data has them.
+Bytes mixed_bytes(size_t size, unsigned seed = 1);
+
+// A raw DEFLATE stream made by zlib, with its level (0..9) and strategy.
+Bytes zlib_deflated(ByteSpan bytes, int level, int strategy = 0);
