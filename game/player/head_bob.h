@@ -1,10 +1,5 @@
 // The rise and fall of the view while the player walks.
 #pragma once
 
-#include <cstdint>
-
-extern int32_t headbob;    // the present offset of the eye, about -512..512
-extern int32_t headbobon;  // the setting: 0 keeps the view steady
-
-// Advances the bob by one tic of walking.
+// Advances `headbob` by one tic of walking. It swings between about -512 and 512.
 void korheadbob();

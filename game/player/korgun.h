@@ -6,7 +6,7 @@
 #include <optional>
 
 #include "engine/base/bytes.h"
-#include "engine/net/transport.h"
+#include "game/player/korplayer.h"
 
 // Gun numbers; the number keys select them in this order.
 namespace Gun {
@@ -28,15 +28,15 @@ constexpr int32_t gun_bit(int gun) {
     return 0x40000000 >> gun;
 }
 
-extern std::array<int32_t, kMaxPlayers> weapons;  // the guns owned, as gun_bit
-extern std::array<int16_t, kMaxPlayers> ammo1, ammo2, ammo3, ammo4, ammo5, ammo6, ammo7, ammo8;  // of guns 0 to 7
-extern std::array<int32_t, kMaxPlayers> lastgun;       // the gun shown; changes only while it is down
-extern std::array<int32_t, kMaxPlayers> fireseq;       // the frame of its animation, from 1; 0 while it is down
-extern std::array<int32_t, kMaxPlayers> firedonetics;  // one of GunPhase
-extern std::array<int32_t, kMaxPlayers> lastchaingun;  // lockclock at the last step of the animation
-extern std::array<int32_t, kMaxPlayers> drawweap;      // 1 while the gun is drawn, which alarms people
-extern bool goreflag;                                  // blood and body parts are shown
-extern bool notininventory;                            // a gun that is not owned was asked for; the display clears it
+extern PerPlayer<int32_t> weapons;                                                 // the guns owned, as gun_bit
+extern PerPlayer<int16_t> ammo1, ammo2, ammo3, ammo4, ammo5, ammo6, ammo7, ammo8;  // of guns 0 to 7
+extern PerPlayer<int32_t> lastgun;       // the gun shown; changes only while it is down
+extern PerPlayer<int32_t> fireseq;       // the frame of its animation, from 1; 0 while it is down
+extern PerPlayer<int32_t> firedonetics;  // one of GunPhase
+extern PerPlayer<int32_t> lastchaingun;  // lockclock at the last step of the animation
+extern PerPlayer<int32_t> drawweap;      // 1 while the gun is drawn, which alarms people
+extern PerPlayer<int32_t> dieframe;      // clock units since the death that others see; 0 while alive
+extern bool notininventory;              // a gun that is not owned was asked for; the display clears it
 
 namespace GunPhase {
 inline constexpr int Lowering = -1;
@@ -69,9 +69,9 @@ void kordrawgun(int player);
 
 // The weapon block of a saved game.
 struct GunState {
-    std::array<int32_t, kMaxPlayers> fireseq;
-    std::array<std::array<int16_t, kMaxPlayers>, Gun::Count> ammunition;
-    std::array<int32_t, kMaxPlayers> weapons, firedonetics, lastgun;
+    PerPlayer<int32_t> fireseq;
+    std::array<PerPlayer<int16_t>, Gun::Count> ammunition;
+    PerPlayer<int32_t> weapons, firedonetics, lastgun;
     int32_t goreflag;
 };
 

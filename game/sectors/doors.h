@@ -6,7 +6,7 @@
 #include <array>
 #include <cstdint>
 
-#include "engine/world/world.h"
+#include "engine/world/records.h"
 
 enum class DoorState : int32_t { Idle, StartOpening, StartClosing, Opening, Closing, Waiting, Closed, Opened };
 

@@ -4,7 +4,7 @@
 #include <array>
 #include <cstdint>
 
-#include "engine/world/world.h"
+#include "engine/world/records.h"
 
 enum class FloorDoorState : int32_t { Closed, Opening, Open };
 

@@ -4,7 +4,7 @@
 #include <array>
 #include <cstdint>
 
-#include "engine/world/world.h"
+#include "engine/world/records.h"
 #include "game/level/tags.h"
 
 struct sectoreffectrecord {
