@@ -1,0 +1,143 @@
+// Reading and writing a settings file from its table.
+#include "common/settings_table.h"
+
+#include <algorithm>
+#include <string_view>
+
+#include "engine/base/files.h"
+#include "engine/base/fixed_point.h"
+#include "engine/base/log.h"
+#include "engine/base/text.h"
+#include "engine/platform/scancodes.h"
+
+const char* const kKeyboardMapComment =
+    "; Key Settings\n"
+    ";  Here's a map of all the keyboard scan codes: NOTE: values are listed in hex!\n"
+    "; +-------------------------------------------------------------------------------------------------------+\n"
+    "; | 01    3B  3C  3D  3E   3F  40  41  42   43  44  57  58           46                                   |\n"
+    "; | ESC   F1  F2  F3  F4   F5  F6  F7  F8   F9  F10 F11 F12          SCROLL                               |\n"
+    "; |                                                                                                       |\n"
+    "; | 29  02  03  04  05  06  07  08  09  0A  0B  0C  0D  0E      D2   C7   C9     45    B5   37   4A       |\n"
+    "; | `   1   2   3   4   5   6   7   8   9   0   -   =   BACK    INS  HOME PGUP   NUMLK KP/  KP*  KP-      |\n"
+    "; |                                                                                                       |\n"
+    "; | 0F   10  11  12  13  14  15  16  17  18  19  1A  1B  2B     D3   CF   D1     47    48   49   4E       |\n"
+    "; | TAB  Q   W   E   R   T   Y   U   I   O   P   [   ]   \\      DEL  END  PGDN   KP7   KP8  KP9  KP+      |\n"
+    "; |                                                                                                       |\n"
+    "; | 3A    1E  1F  20  21  22  23  24  25  26  27  28  1C                         4B    4C   4D   9C       |\n"
+    "; | CAPS  A   S   D   F   G   H   J   K   L   ;   '   ENTER                      KP4   KP5  KP6  KPENTER  |\n"
+    "; |                                                                                                       |\n"
+    "; | 2A      2C  2D  2E  2F  30  31  32  33  34  35  36               C8          4F    50   51            |\n"
+    "; | LSHIFT  Z   X   C   V   B   N   M   ,   .   /   RSHIFT           UP          KP1   KP2  KP3           |\n"
+    "; |                                                                                                       |\n"
+    "; | 1D      38              39              B8      9D          CB   D0   CD     52         53            |\n"
+    "; | LCTRL   LALT            SPACE           RALT    RCTRL       LEFT DOWN RIGHT  KP0        KP.           |\n"
+    "; +-------------------------------------------------------------------------------------------------------+\n";
+
+namespace {
+
+constexpr double kFixedPointOne = 65536.0;
+
+// The tokenizer stores what it understood of a bad token, so a value reaches its variable only through these.
+template <class T>
+std::optional<T> next_value(scriptfile& script, int (*get)(scriptfile&, T&)) {
+    T value{};
+    if (get(script, value) != 0) return std::nullopt;
+    return value;
+}
+
+void read_value(scriptfile& script, FlagSetting setting) {
+    if (const auto number = next_value(script, scriptfile_getnumber)) *setting.target = *number != 0;
+}
+
+void read_value(scriptfile& script, ByteFlagSetting setting) {
+    if (const auto number = next_value(script, scriptfile_getnumber)) *setting.target = *number != 0;
+}
+
+void read_value(scriptfile& script, DecimalSetting setting) {
+    const auto number = next_value(script, scriptfile_getnumber);
+    if (number && *number <= setting.highest) *setting.target = *number;
+}
+
+void read_value(scriptfile& script, ScancodeSetting setting) {
+    const auto code = next_value(script, scriptfile_gethex);
+    if (code && *code >= 0 && *code < kScancodeCount) *setting.target = *code;
+}
+
+void read_value(scriptfile& script, RealSetting setting) {
+    if (const auto number = next_value(script, scriptfile_getdouble)) *setting.target = *number;
+}
+
+void read_value(scriptfile& script, FixedPointSetting setting) {
+    if (const auto number = next_value(script, scriptfile_getdouble))
+        *setting.target = to_int32(*number * kFixedPointOne);
+}
+
+std::string value_text(FlagSetting setting) {
+    return *setting.target ? "1" : "0";
+}
+
+std::string value_text(ByteFlagSetting setting) {
+    return *setting.target ? "1" : "0";
+}
+
+std::string value_text(DecimalSetting setting) {
+    return std::to_string(*setting.target);
+}
+
+std::string value_text(ScancodeSetting setting) {
+    return format_text("%X", *setting.target);
+}
+
+std::string value_text(RealSetting setting) {
+    return format_text("%g", *setting.target);
+}
+
+std::string value_text(FixedPointSetting setting) {
+    return format_text("%g", *setting.target / kFixedPointOne);
+}
+
+void skip_equals_sign(scriptfile& script) {
+    const char* next = scriptfile_peektoken(script);
+    if (next && std::string_view(next) == "=") scriptfile_gettoken(script);
+}
+
+}  // namespace
+
+void read_settings(scriptfile& script, SettingsTable table) {
+    while (const char* token = scriptfile_gettoken(script)) {
+        const auto row = std::find_if(table.begin(), table.end(), [token](const configspec_entry& candidate) {
+            return equals_ignoring_case(candidate.name, token);
+        });
+        if (row == table.end()) {
+            wrenkprintf("loadsetup: error on line %d\n", scriptfile_getlinum(script, script.last_token));
+            continue;
+        }
+        skip_equals_sign(script);
+        std::visit([&script](auto setting) { read_value(script, setting); }, row->value);
+    }
+}
+
+bool read_settings_file(const std::string& path, SettingsTable table) {
+    const Script script = scriptfile_fromfile(path);
+    if (!script) return false;
+    scriptfile_clearsymbols();
+    read_settings(*script, table);
+    return true;
+}
+
+std::string settings_text(SettingsTable table) {
+    std::string text;
+    for (const configspec_entry& row : table) {
+        if (row.comment) {
+            if (!text.empty()) text += '\n';
+            text += row.comment;
+        }
+        const std::string value = std::visit([](auto setting) { return value_text(setting); }, row.value);
+        text += format_text("%s = %s\n", row.name, value.c_str());
+    }
+    return text;
+}
+
+bool write_settings_file(const std::string& path, SettingsTable table) {
+    return replace_file(path, bytes_of(settings_text(table)), kReadableByAll);
+}
