@@ -1,6 +1,8 @@
 // Entry points of the polygon renderer that have no body yet.
 #include "engine/polygon/polyrend.h"
+#include "engine/polygon/settings.h"
 
+int32_t glusetexcache = 1;
 int32_t hicfirstinit;
 uint8_t mdinited;
 float gtang;

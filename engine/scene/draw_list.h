@@ -7,7 +7,7 @@
 #include <array>
 #include <cstdint>
 
-#include "engine/world/world.h"
+#include "engine/world/records.h"
 
 inline constexpr int kMaxSpritesOnScreen = 2048;
 

@@ -10,7 +10,7 @@
 #include <array>
 #include <cstdint>
 
-#include "engine/world/world.h"
+#include "engine/world/records.h"
 
 inline constexpr int kMaxScans = 4096;  // also bounds the bunches and the masked walls
 inline constexpr int kMaxBorderSectors = 256;
