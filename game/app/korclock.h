@@ -6,6 +6,7 @@
 inline constexpr int kTicksPerSecond = 120;
 inline constexpr int kTicksPerTic = 3;
 inline constexpr int kTicsPerSecond = kTicksPerSecond / kTicksPerTic;
+inline constexpr int32_t kWholeTic = 65536;  // as a 16.16 fraction of a tic
 
 extern int32_t lockclock;            // the game clock in ticks: 3 more with every tic that is run
 extern int32_t ototalclock;          // `totalclock` at the last input sample

@@ -12,6 +12,7 @@ extern int32_t locselectedgun;  // the gun that the number keys chose last
 // The same for a second player at this keyboard.
 extern SyncRecord loc2, oloc2;
 extern int32_t locselectedgun2;
+bool has_second_local_player();
 
 // The speeds that held keys have built up. They carry over from sample to sample, and fade.
 extern int32_t vel, svel, angvel, horizvel;

@@ -16,6 +16,11 @@ extern std::array<uint8_t, 8> option;
 inline constexpr uint8_t kUseMouse = 1;
 inline constexpr uint8_t kUseJoystick = 2;
 
+inline bool uses_device(uint8_t device) {
+    return (option[kOptionDevices] & device) != 0;
+}
+void use_device(uint8_t device, bool use);
+
 inline bool is_network_game() {
     return option[kOptionNetwork] != 0;
 }
@@ -78,6 +83,11 @@ extern bool headbobon;
 extern int16_t screensize;  // the view's width in 320ths of the screen's; above 320, the whole screen
 extern int16_t brightness;
 extern int16_t biasthreshhold;  // has no effect
+
+// A volume of 0..16 on the sound library's scale.
+constexpr int mixer_volume(int level) {
+    return level * 16 - 1;
+}
 
 // Copies the stored values to the live ones, and back.
 void initmoreoptions();

@@ -42,6 +42,11 @@ extern PerPlayer<SyncRecord> syncs;   // the tic being run
 extern PerPlayer<SyncRecord> fsyncs;  // the latest samples, which the next queued tic gets
 extern PerPlayer<SyncRecord> osyncs;  // what the network master last sent
 
+// Whether the action is held in the running tic and was not in the one before.
+inline bool is_fresh_press(int player, uint16_t action) {
+    return syncs[player].holds(action) && !(oflags[player] & action);
+}
+
 // The queue is a ring: tics are added at `movefifoend` and run from `movefifoplc`.
 extern int32_t movefifoplc, movefifoend;
 

@@ -23,6 +23,9 @@ void korinitmultiplayers();
 // Loads the map and resets the players, who are left without sprites. A map that cannot be loaded ends the process.
 void prepareboard(const std::string& mapname);
 
+// Gives the player the map's start position, angle and sector.
+void move_to_map_start(int player);
+
 // Reads the extension records of `boardfilename`, then applies the difficulty and the command line's filters.
 // Returns false when the file cannot be opened, which leaves every record free.
 bool initspriteXTs();

@@ -16,6 +16,22 @@ inline constexpr int16_t SwitchedSound = 488;
 inline constexpr int16_t VehicleStop = 720;
 inline constexpr int16_t VehicleSpeed = 722;  // hitag is the cruising speed
 
+// The screen.
+inline constexpr int16_t PanelFont = 348;  // both fonts are 16 x 16 glyphs of 8 x 8 pixels
+inline constexpr int16_t MessageFont = 349;
+inline constexpr int16_t ViewBorder = 406;
+inline constexpr int16_t SignCover = 256;       // drawn over the invulnerability sign when it goes out
+inline constexpr int16_t RearViewPanel = 1554;  // each panel has four pictures for sliding and a fifth for at rest
+inline constexpr int16_t PreparedItemPanel = 1559;
+inline constexpr int16_t HealthMeterPanel = 1564;
+inline constexpr int16_t HealthTick = 1570;
+inline constexpr int16_t StunTick = 1572;
+inline constexpr int16_t AmmunitionTick = 1573;
+inline constexpr int16_t BlueCardIcon = 483;
+inline constexpr int16_t RedCardIcon = 484;
+inline constexpr int16_t TrackerIcon = 485;
+inline constexpr int16_t SymbolIcon = 491;  // seven: one for each mission
+
 // Switches and other things to use.
 inline constexpr int16_t OneWaySwitchOff = 400;
 inline constexpr int16_t OneWaySwitchOn = 411;

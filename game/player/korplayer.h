@@ -6,17 +6,20 @@
 #include <array>
 #include <cstdint>
 
+#include "engine/base/maths.h"
 #include "engine/net/transport.h"
 #include "engine/scene/camera.h"
 
 template <class Value>
 using PerPlayer = std::array<Value, kMaxPlayers>;
 
-inline constexpr int32_t kEyeHeight = 8704;  // z units from the feet, where the sprite stands, up to the eye
+inline constexpr int32_t kEyeHeight = 8704;     // z units from the feet, where the sprite stands, up to the eye
+inline constexpr int32_t kEyeClearance = 1024;  // the nearest that the eye gets to a floor or a ceiling
 inline constexpr int32_t kMaxHorizon = 200;
 inline constexpr int32_t kFullHealth = 1000;
 inline constexpr int32_t kFullStun = 1000;
 inline constexpr int16_t kPlayerOwnerBase = 4096;  // a sprite's `owner` is this plus the player's number
+inline constexpr int kFirstPlayerPalette = 16;     // in a network game each player has a shade table of his own
 
 enum class ViewMode : uint8_t {
     MapOverView = 1,  // map lines over the 3D view
@@ -71,6 +74,13 @@ extern int32_t globhiz, globhihit, globloz, globlohit;
 extern int16_t neartagsector, neartagwall, neartagsprite;
 extern int32_t neartaghitdist;
 extern int32_t neartagdist;  // only saved
+
+inline Point3 eye_of(int player) {
+    return {posx[player], posy[player], posz[player]};
+}
+
+// Makes the present place and view those of the start of the tic.
+void remember_player_position(int player);
 
 // Applies the running tic's input to the player: movement, use, fire, the map key, death and respawn.
 void processinput(int player);

@@ -27,8 +27,13 @@ void finishpaletteshifts();
 void fadeout();
 void fadein();
 
+// Makes every key count as released.
+void clearkeys();
+
 // Shows the game's palette at the chosen brightness.
 void korfirstpass();
+
+inline constexpr int kFogPalette = 255;  // the shade table that fades to white
 
 // Swaps the normal shade table with the fogged one.
 void fog();

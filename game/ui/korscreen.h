@@ -4,9 +4,9 @@
 #include <cstdint>
 
 #include "engine/base/fixed_point.h"
+#include "game/ui/kordraw.h"
 
 extern int32_t smoothratio;  // how far the frame lies between the previous tic and the current one: 0..65536
-extern bool rearviewdraw;    // the view being drawn is the rear view
 extern bool showfps;
 
 // A value as this frame shows it.
@@ -23,7 +23,11 @@ void rearview(int player);
 // Sets the view window from `screensize` and draws the border round it.
 void setup3dscreen();
 
-// Makes the view window the whole screen, until the next setup3dscreen.
+// Whether `screensize` leaves no room for a border.
+bool is_full_screen_view();
+
+// Put the view window elsewhere, or over the whole screen, until the next setup3dscreen.
+void set_view_window(const ScreenRectangle& window);
 void set_full_screen_view();
 
 // Lets the zoom keys change `screensize`.

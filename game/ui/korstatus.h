@@ -14,7 +14,7 @@ void korscreenfx();
 // Draws the symbols and cards that the player holds.
 void showinv(int player);
 
-// Show and hide the invulnerability sign in the border, where frames do not redraw it.
+// Draw the invulnerability sign, and cover it up again where it stands in the border.
 void holyon();
 void holyoff();
 

@@ -1,0 +1,112 @@
+// The game from its entry to its exit: intro, missions, the main loop, and shutting down.
+#include "game/app/korgame.h"
+
+#include <cstdarg>
+#include <cstdio>
+#include <cstdlib>
+
+#include "engine/base/text.h"
+#include "engine/console/commands.h"
+#include "engine/frame/engine.h"
+#include "engine/platform/input.h"
+#include "engine/platform/program.h"
+#include "engine/platform/timer.h"
+#include "engine/resource/resource_file.h"
+#include "game/app/korclock.h"
+#include "game/app/korinput.h"
+#include "game/app/koroptions.h"
+#include "game/app/korstartup.h"
+#include "game/app/kortic.h"
+#include "game/app/kortrace.h"
+#include "game/level/kormission.h"
+#include "game/media/korfilm.h"
+#include "game/media/korsong.h"
+#include "game/media/korsound.h"
+#include "game/net/kornet.h"
+#include "game/net/korreplay.h"
+#include "game/ui/kormenu.h"
+#include "game/ui/korscreen.h"
+
+bool gameover = false;
+bool debrief = false;
+int16_t screenpeek = 0;
+
+namespace {
+
+// Skipping one of the opening films skips the rest of them, but never the story's introduction.
+void play_intro() {
+    for (const char* film : {"tvopen", "korndie", "korintro"})
+        if (smkplayseq(film) == kFilmSkipped) break;
+    smkplayseq("intro");
+}
+
+void begin_mission() {
+    clear_tic_state();
+    resettiming();
+    ready2send = true;
+    if (is_network_game()) announce_player_name();
+    screenpeek = static_cast<int16_t>(myconnectindex);
+}
+
+// Drawing samples the input and queues the tic that the next pass runs.
+void run_one_pass() {
+    handleevents();
+    OSD_DispatchQueued();
+    while (movefifoplc != movefifoend) domovethings();
+    if (activemenu != kMenuNone) domenuinput();
+    drawscreen(screenpeek, fraction_of_tic(totalclock - gotlastpacketclock));
+    if (replay_requested) playback();
+}
+
+void play_mission() {
+    begin_mission();
+    while (!gameover) run_one_pass();
+    ready2send = false;
+}
+
+}  // namespace
+
+int app_main(int argc, const char* const* argv) {
+    start_services(std::span(argv, argc).subspan(1));
+    if (is_network_game()) start_network_game();
+    for (int player : connected_players()) initplayersprite(player);
+    play_intro();
+    while (choosemission()) {
+        play_mission();
+        if (is_network_game()) break;
+        debrief = true;
+    }
+    quit_game();
+}
+
+void stop_services() {
+    sendlogoff();
+    uninitmultiplayers();
+    uninitsb();  // before the engine frees the cache from which samples are playing
+    cduninit();
+    uninittimer();
+    uninitinput();
+    uninitengine();
+    uninitgroupfile();
+}
+
+void quit_game() {
+    copyrightscreen();
+    stop_services();
+    korsavesetup();
+    close_trace();
+    std::exit(EXIT_SUCCESS);
+}
+
+void crashgame(const char* format, ...) {
+    va_list arguments;
+    va_start(arguments, format);
+    const std::string message = vformat_text(format, arguments);
+    va_end(arguments);
+
+    musicoff();
+    stop_services();
+    korsavesetup();
+    std::puts(message.c_str());
+    std::exit(EXIT_FAILURE);
+}

@@ -1,0 +1,151 @@
+// The order in which the game's services start.
+#include "game/app/korstartup.h"
+
+#include <cstdio>
+#include <cstdlib>
+
+#include "common/data_folders.h"
+#include "engine/art/tiles.h"
+#include "engine/base/log.h"
+#include "engine/base/text.h"
+#include "engine/frame/engine.h"
+#include "engine/frame/video.h"
+#include "engine/platform/desktop.h"
+#include "engine/platform/input.h"
+#include "engine/platform/timer.h"
+#include "engine/platform/video.h"
+#include "engine/resource/resource_file.h"
+#include "game/app/korargs.h"
+#include "game/app/korclock.h"
+#include "game/app/korgame.h"
+#include "game/app/korkeys.h"
+#include "game/app/koroptions.h"
+#include "game/app/korstartwin.h"
+#include "game/app/kortrace.h"
+#include "game/level/korboard.h"
+#include "game/media/korsound.h"
+#include "game/ui/korstatus.h"
+
+namespace {
+
+constexpr const char* kProductName = "QVKorvax";
+constexpr const char* kFirstArtFile = "tiles000.art";
+constexpr int kCacheSize = 8 << 20;  // bytes
+
+void show_progress(const char* step) {
+    std::printf(" %s...\n", step);
+}
+
+[[noreturn]] void exit_with_engine_error() {
+    wm_msgbox("Wrenk Engine Initialisation Error", "There was a problem initialising the Wrenk engine: %s",
+              engineerrstr);
+    std::exit(EXIT_FAILURE);
+}
+
+// Unlike crashgame this writes no settings, which may not have been taken over yet.
+[[noreturn]] void abandon_start(const std::string& reason) {
+    wrenkprintf("%s\n", reason.c_str());
+    stop_services();
+    std::exit(EXIT_FAILURE);
+}
+
+void choose_folders_and_map(std::span<const char* const> arguments) {
+    add_installed_data_folders();
+    korargv(arguments);
+    if (singlemapmode) add_current_folder();  // the map was named from here
+    enter_user_folder();
+}
+
+void open_log() {
+    wrenksetlogfile("korvax.log");
+    wm_setapptitle(kProductName);
+    wrenkprintf("\n%s\nKorvax V1.00\nVersion %s.\nBuilt %s %s.\n", kProductName, KORVAX_VERSION, __DATE__, __TIME__);
+}
+
+startwin_settings settings_to_offer() {
+    const SoundFormat sound = sound_format();
+    return {
+        .fullscreen = fullscreen,
+        .xdim = xdimgame,
+        .ydim = ydimgame,
+        .bpp = bppgame,
+        .forcesetup = forcesetup,
+        .usemouse = uses_device(kUseMouse),
+        .usejoy = uses_device(kUseJoystick),
+        .samplerate = sound.rate,
+        .bitspersample = sound.bits,
+        .channels = sound.channels,
+    };
+}
+
+void accept_settings(const startwin_settings& chosen) {
+    fullscreen = chosen.fullscreen;
+    xdimgame = chosen.xdim;
+    ydimgame = chosen.ydim;
+    bppgame = chosen.bpp;
+    forcesetup = chosen.forcesetup;
+    use_device(kUseMouse, chosen.usemouse);
+    use_device(kUseJoystick, chosen.usejoy);
+    set_sound_format({chosen.samplerate, chosen.bitspersample, chosen.channels});
+}
+
+void settle_settings() {
+    reset_keys();
+    show_progress("korloadsetup");
+    korloadsetup();
+    if (!forcesetup) return;
+
+    startwin_settings settings = settings_to_offer();
+    if (startwin_run(settings) == kStartCancelled) {
+        uninitengine();
+        std::exit(EXIT_SUCCESS);
+    }
+    accept_settings(settings);
+}
+
+void start_engine_and_game() {
+    show_progress("initgroupfile");
+    initgroupfile("stuff.dat");  // may be missing: the data can be loose files too
+    if (initengine() != 0) exit_with_engine_error();
+    show_progress("inittimer");
+    inittimer(kTicksPerSecond);
+    show_progress("korinitmultiplayers");
+    korinitmultiplayers();
+    show_progress("loadpics");
+    if (loadpics(kFirstArtFile, kCacheSize) != 0) abandon_start(format_text("Could not load %s.", kFirstArtFile));
+    show_progress("korpreinit");
+    korpreinit();
+    show_progress("korgamestarted");
+    korgamestarted();
+}
+
+void start_input() {
+    show_progress("initinput");
+    initinput();
+    show_progress("initmouse");
+    if (option[kOptionDevices] != 0) initmouse();
+}
+
+void start_video() {
+    if (setgamemode(fullscreen, xdimgame, ydimgame, bppgame) != 0)
+        abandon_start(format_text("Could not set the video mode %d x %d, %d-bit.", xdimgame, ydimgame, bppgame));
+}
+
+}  // namespace
+
+void start_services(std::span<const char* const> arguments) {
+    choose_folders_and_map(arguments);
+    open_log();
+    if (preinitengine() != 0) exit_with_engine_error();
+    settle_settings();
+    start_engine_and_game();
+    start_input();
+    if (dbgflag) {
+        show_progress("debug mode: ON");
+        open_trace();
+    }
+    start_video();
+    show_progress("initsb");
+    initsb(sound_format());
+    register_game_commands();
+}

@@ -1,0 +1,219 @@
+// Loading a map and resetting the game's state for it.
+#include "game/level/korboard.h"
+
+#include <cstdio>
+#include <cstdlib>
+
+#include "engine/art/palette.h"
+#include "engine/base/text.h"
+#include "engine/resource/resource_file.h"
+#include "engine/scene/sky.h"
+#include "engine/world/automap.h"
+#include "engine/world/map_file.h"
+#include "game/actors/korstat.h"
+#include "game/app/korargs.h"
+#include "game/app/korclock.h"
+#include "game/app/korgame.h"
+#include "game/app/korinput.h"
+#include "game/app/koroptions.h"
+#include "game/level/koranimate.h"
+#include "game/level/korspots.h"
+#include "game/level/korsprite.h"
+#include "game/level/tags.h"
+#include "game/level/tiles.h"
+#include "game/media/korsong.h"
+#include "game/player/korgun.h"
+#include "game/sectors/classic_effects.h"
+#include "game/sectors/kortag.h"
+#include "game/ui/korchat.h"
+#include "game/ui/korflash.h"
+#include "game/ui/kormenu.h"
+#include "game/ui/korscreen.h"
+
+int32_t startx, starty, startz;
+int16_t starta, starts;
+bool firsttimethru = true;
+
+namespace {
+
+using ColourRemap = std::array<uint8_t, kPaletteColours>;
+
+constexpr int kFogBrightness = 60;
+constexpr int kSkyBits = 2;  // four tiles make a turn
+constexpr int32_t kSkyRaise = 112;
+
+constexpr int32_t kStartZoom = 768;
+constexpr int32_t kHealthWithoutSprite = 100;  // until korrestoreplayer
+
+constexpr int16_t kScatteredGuns[] = {Tile::ShrikeItem, Tile::OrlowItem, Tile::EmpGunItem, Tile::FlamerItem,
+                                      Tile::BazookaItem};
+
+// The file is a count, then for each table its palette number and its colour remap. It is optional.
+void load_shade_tables(std::string_view name, int first_palette, ColourRemap& last_remap) {
+    const Bytes file = read_resource(name).value_or(Bytes());
+    ByteReader in(file);
+    for (int left = in.read<uint8_t>(); left > 0; --left) {
+        const int number = in.read<uint8_t>();
+        const auto remap = in.read<ColourRemap>();
+        if (!in.ok()) return;
+        makepalookup(first_palette + number, remap, 0, 0, 0, true);
+        last_remap = remap;
+    }
+}
+
+void make_shade_tables() {
+    ColourRemap last_remap{};
+    load_shade_tables("lookup.dat", 0, last_remap);
+    if (is_network_game()) load_shade_tables("nlookup.dat", kFirstPlayerPalette - 1, last_remap);
+    makepalookup(kFogPalette, last_remap, kFogBrightness, kFogBrightness, kFogBrightness, true);
+}
+
+void set_up_sky() {
+    for (int16_t section = 0; section < 1 << kSkyBits; ++section) pskyoff[section] = section;
+    pskybits = kSkyBits;
+    parallaxtype = kSkyCylinder;
+    parallaxyoffs = kSkyRaise;
+}
+
+// The engine leaves the slots beyond a map's own sprites as they were, and the game scans all of them.
+void initsprites() {
+    spriterec unused{};
+    unused.sectnum = kFreeSector;
+    unused.statnum = kFreeStatus;
+    unused.extra = kNoExtension;
+    sprite.fill(unused);
+    reset_status_lists();
+}
+
+void load_map(const std::string& mapname) {
+    std::string name = map_resource_name(mapname);
+    MapStart start;
+    if (loadoldboard(name, kSearchEverywhere, start) < 0) {
+        musicoff();
+        stop_services();
+        std::puts("Board not found");
+        std::exit(EXIT_FAILURE);
+    }
+    startx = start.x;
+    starty = start.y;
+    startz = start.z;
+    starta = start.ang;
+    starts = start.sectnum;
+}
+
+void reset_player(int player) {
+    move_to_map_start(player);
+    horiz[player] = kLevelHorizon;
+    zoom[player] = kStartZoom;
+    remember_player_position(player);
+
+    dimensionmode[player] = ViewMode::Normal;
+    playersprite[player] = -1;
+    health[player] = kHealthWithoutSprite;
+    deaths[player] = 0;
+    lastchaingun[player] = 0;
+    numbombs[player] = -1;
+    saywatchit[player] = -1;
+    waterfountainwall[player] = -1;
+    waterfountaincnt[player] = slimesoundcnt[player] = 0;
+}
+
+// Only a mission has other maps to leave for, and network players may not fly.
+void disable_unwanted_sector_tags() {
+    const bool has_exits = !singlemapmode && !generalplay && !is_network_game();
+    for (sectorrec& place : std::span(sector).first(numsectors)) {
+        if (place.lotag == SectorTag::Exit && !has_exits) place.lotag = 0;
+        if (place.lotag == SectorTag::Flying && is_network_game()) place.lotag = 0;
+    }
+}
+
+void take_marker_sprites() {
+    startspotcnt = 0;
+    for (int spritenum = 0; spritenum < kMaxSprites; ++spritenum) {
+        const spriterec& marker = sprite[spritenum];
+        if (marker.picnum == Tile::StartSpot) {
+            add_start_spot({marker.x, marker.y, marker.z, marker.sectnum});
+            rqdeletesprite(spritenum);
+        } else if (marker.lotag == SpriteTag::SinglePlayerOnly && is_network_game()) {
+            rqdeletesprite(spritenum);
+        }
+    }
+    if (is_network_game() && startspotcnt == 0) crashgame("no net startspots");
+}
+
+void hide_sector_on_map(int sectnum) {
+    show2dsector.reset(sectnum);
+    for (int wallnum : walls_of(sectnum)) {
+        show2dwall.reset(wallnum);
+        if (wall[wallnum].nextwall >= 0) show2dwall.reset(wall[wallnum].nextwall);
+    }
+}
+
+// The whole map is known from the start, but for what its author hid.
+void reveal_overhead_map() {
+    show2dsector.set_all();
+    show2dwall.set_all();
+    automapping = 0;
+    for (int sectnum = 0; sectnum < numsectors; ++sectnum)
+        if (sector[sectnum].lotag == SectorTag::Unmapped) hide_sector_on_map(sectnum);
+    for (int wallnum = 0; wallnum < numwalls; ++wallnum)
+        if (wall[wallnum].lotag == WallTag::Unmapped) show2dwall.reset(wallnum);
+}
+
+void restart_history() {
+    typemessage.clear();
+    getmessage.clear();
+    randomseed = kLevelRandomSeed;
+    clear_input_records();
+    lockclock = ototalclock = gotlastpacketclock = masterslavetexttime = 0;
+}
+
+}  // namespace
+
+void korpreinit() {
+    make_shade_tables();
+    set_up_sky();
+    initpaletteshifts();
+    initmenu();
+    initmoreoptions();
+    if (screensize == 0) screensize = kFullWidthScreenSize;
+}
+
+void korinitmultiplayers() {
+    initsingleplayers();
+}
+
+void prepareboard(const std::string& mapname) {
+    initsprites();
+    if (firsttimethru) restart_history();
+    if (is_network_game()) firsttimethru = false;
+    animatecnt = 0;
+    typemode = false;
+    locselectedgun = locselectedgun2 = Gun::Pistol;
+
+    load_map(mapname);
+    for (int player = 0; player < kMaxPlayers; ++player) reset_player(player);
+    setup3dscreen();
+
+    disable_unwanted_sector_tags();
+    take_marker_sprites();
+    prepare_classic_effects();
+    reveal_overhead_map();
+    korpreptags();
+    initspriteXTs();
+    if (is_network_game()) {
+        for (int16_t gun : kScatteredGuns) placerandompic(gun);
+    }
+}
+
+void move_to_map_start(int player) {
+    posx[player] = startx;
+    posy[player] = starty;
+    posz[player] = startz;
+    ang[player] = starta;
+    cursectnum[player] = starts;
+}
+
+std::string map_resource_name(const std::string& mapname) {
+    return OpenResource(mapname) ? mapname : lower_case(mapname);
+}

@@ -1,0 +1,6 @@
+// The replay of the recorded tics.
+#pragma once
+
+// Plays the recording over and over until Escape, then ends the process. Start it from the main loop, never while a
+// frame is being drawn.
+[[noreturn]] void playback();

@@ -1,0 +1,315 @@
+// One tic of a player: walking, turning, looking, standing, falling and flying, the keys, and coming back to life.
+#include <algorithm>
+
+#include "engine/world/clipping.h"
+#include "game/actors/items.h"
+#include "game/app/korargs.h"
+#include "game/app/korclock.h"
+#include "game/app/korgame.h"
+#include "game/app/korinput.h"
+#include "game/app/korkeys.h"
+#include "game/app/koroptions.h"
+#include "game/app/kortic.h"
+#include "game/app/kortrace.h"
+#include "game/level/korboard.h"
+#include "game/level/kormission.h"
+#include "game/level/korspots.h"
+#include "game/level/korsprite.h"
+#include "game/level/tags.h"
+#include "game/level/tiles.h"
+#include "game/player/head_bob.h"
+#include "game/player/korgun.h"
+#include "game/player/koruse.h"
+#include "game/sectors/kortag.h"
+#include "game/ui/korflash.h"
+#include "game/ui/kormenu.h"
+#include "game/ui/korscreen.h"
+
+namespace {
+
+constexpr Clearance kBody = {.walldist = 128, .ceildist = kEyeClearance, .flordist = kEyeClearance};
+
+// Heights and vertical speeds, in z units.
+constexpr int32_t kGravity = 97;
+constexpr int32_t kJumpHeight = 10240;
+constexpr int32_t kCrouchDepth = 6144;
+constexpr int32_t kHeadroom = 4096;  // with less above the eye, the player ducks
+constexpr int32_t kCrushingGap = 2048;
+constexpr int32_t kWadingEyeHeight = 2048;
+constexpr int32_t kCurrentDepth = 2560;  // the water carries a player whose eye is this near its floor
+constexpr int32_t kFlyingMargin = 2048;
+constexpr int32_t kFlyingSpeed = 64;
+constexpr int32_t kFastFlyingSpeed = 192;
+constexpr int32_t kMatrixFlyingBoost = 256;
+constexpr int32_t kNetworkRespawnHeight = 256;
+
+constexpr int32_t kCurrent = -(3 << kMoveShift);  // per tic, along both axes
+constexpr int32_t kCentringSpeed = 4;
+constexpr int32_t kFarthestZoom = 48;
+constexpr int32_t kNearestZoom = 4096;
+
+constexpr int16_t kSqueezeDamage = 1000;
+constexpr int16_t kCrushDamage = 200;  // per tic
+constexpr int kCrushPenalty = 5;       // points
+
+// A dead player's health is the clock of the wait for the next life.
+constexpr int32_t kDeadHealthPerTic = 6;
+constexpr int32_t kRespawnHealth = -154;
+
+bool in_matrix() {
+    return mission == kMatrixMission;
+}
+
+bool in_sector_tagged(int player, int16_t lotag) {
+    return is_valid_sector(cursectnum[player]) && sector[cursectnum[player]].lotag == lotag;
+}
+
+void require_valid_sector(int player, const char* check) {
+    if (is_valid_sector(cursectnum[player])) return;
+    crashgame("%s: Invalid sector for player %d @ %d,%d (%d)", check, player, posx[player], posy[player],
+              cursectnum[player]);
+}
+
+void hurt_by_walls(int player, int16_t damage) {
+    changehealth(player, -damage);
+    changescore(player, -kCrushPenalty);
+}
+
+// ---- Across the floor
+
+void slide(int player, int32_t dx, int32_t dy) {
+    clipmove(posx[player], posy[player], posz[player], cursectnum[player], dx, dy, kBody, kClipMovement);
+}
+
+// Running while crouched really is the slowest.
+int pace(const SyncRecord& input) {
+    if (input.holds(kInputCrouch) && !in_matrix()) return input.holds(kInputRun) ? 1 : 2;
+    return input.holds(kInputRun) ? 12 : 6;
+}
+
+void walk(int player, const SyncRecord& input) {
+    revolvedoorstat[player] = input.vel != 0 || input.svel != 0;
+    if (!revolvedoorstat[player]) {
+        headbob = 0;
+        return;
+    }
+    const int32_t forward = input.vel * pace(input);
+    const int32_t left = input.svel * pace(input);
+    const int ahead = ang[player];
+    const int aside = ahead - kQuarterTurn;
+    slide(player, (forward * cosine(ahead) >> 3) + (left * cosine(aside) >> 3),
+          (forward * sine(ahead) >> 3) + (left * sine(aside) >> 3));
+    frameinterpolate = true;
+    if (!is_network_game()) korheadbob();
+}
+
+void push_out_of_walls(int player) {
+    if (pushmove(posx[player], posy[player], posz[player], cursectnum[player], kBody, kClipMovement) < 0)
+        hurt_by_walls(player, kSqueezeDamage);
+    require_valid_sector(player, "game748");
+}
+
+// Fills globhiz and its companions. The player's own sprite must not count as something to stand on.
+void measure_surroundings(int player) {
+    const int spritenum = playersprite[player];
+    if (spritenum < 0 || spritenum >= kMaxSprites)
+        crashgame("game751: Invalid sprite for player %d (%d)", player, spritenum);
+
+    sprite[spritenum].cstat &= ~kSpriteBlocking;
+    const ZRange range =
+        getzrange(posx[player], posy[player], posz[player], cursectnum[player], kBody.walldist, kClipMovement);
+    sprite[spritenum].cstat |= kSpriteBlocking;
+    globhiz = range.ceilz;
+    globhihit = range.ceilhit;
+    globloz = range.florz;
+    globlohit = range.florhit;
+}
+
+// A teleport or an exit puts the player elsewhere, where the heights just measured mean nothing.
+void enter_sector(int player) {
+    const Point3 entered_at = eye_of(player);
+    kornewsector(player);
+    if (eye_of(player) != entered_at) measure_surroundings(player);
+}
+
+// ---- The view
+
+void turn(int player, const SyncRecord& input) {
+    const int rate = input.holds(kInputRun) ? 4 : 3;
+    ang[player] = (ang[player] + (input.angvel * rate >> 4)) & kAngleMask;
+}
+
+void look(int player, const SyncRecord& input) {
+    if (input.holds(kInputCentre)) autocenter[player] = true;
+    if (input.horizvel != 0) {
+        horiz[player] = std::clamp(horiz[player] + input.horizvel, 0, kMaxHorizon);
+        autocenter[player] = false;
+    } else if (autocenter[player]) {
+        horiz[player] += std::clamp(kLevelHorizon - horiz[player], -kCentringSpeed, kCentringSpeed);
+        autocenter[player] = horiz[player] != kLevelHorizon;
+    }
+}
+
+void zoom_map(int player, const SyncRecord& input) {
+    if (dimensionmode[player] == ViewMode::Normal) return;
+    if (input.holds(kInputZoomOut) && zoom[player] > kFarthestZoom) zoom[player] -= zoom[player] >> 4;
+    if (input.holds(kInputZoomIn) && zoom[player] < kNearestZoom) zoom[player] += zoom[player] >> 4;
+}
+
+void toggle_map(int player) {
+    dimensionmode[player] = dimensionmode[player] == ViewMode::Normal ? ViewMode::MapOverView : ViewMode::Normal;
+    if (dimensionmode[player] == ViewMode::Normal && player == screenpeek) setup3dscreen();
+}
+
+// ---- Up and down
+
+bool is_wading(int player) {
+    return in_sector_tagged(player, SectorTag::Water) && hit_kind(globlohit) != kHitSprite;
+}
+
+void drift_with_water(int player) {
+    if (posz[player] < globloz - kCurrentDepth) return;
+    slide(player, kCurrent, kCurrent);
+    frameinterpolate = false;
+    if (int16_t& clock = slimesoundcnt[player]; clock >= 0) {
+        clock -= kTicksPerTic;
+        if (clock < 0) clock += kTicksPerSecond;
+    }
+}
+
+// Where the eye comes to rest.
+int32_t standing_z(bool wading) {
+    const int32_t upright = globloz - (wading ? kWadingEyeHeight : kEyeHeight);
+    return upright < globhiz + kHeadroom ? (globhiz + globloz) >> 1 : upright;
+}
+
+void fly(int player, const SyncRecord& input) {
+    if (!is_valid_sector(cursectnum[player])) return;
+    const sectorrec& room = sector[cursectnum[player]];
+    const int32_t speed =
+        (input.holds(kInputRun) ? kFastFlyingSpeed : kFlyingSpeed) + (in_matrix() ? kMatrixFlyingBoost : 0);
+    if (input.holds(kInputJump)) {
+        if (posz[player] > room.ceilingz + kFlyingMargin) posz[player] -= speed;
+    } else if (input.holds(kInputCrouch)) {
+        if (posz[player] < room.floorz - kFlyingMargin) posz[player] += speed;
+    }
+}
+
+// Stepping from an elevator onto an ordinary sprite does not count as getting off.
+void note_elevator_underfoot(int player) {
+    if (hit_kind(globlohit) == kHitSprite) {
+        if (sprite[hit_index(globlohit)].lotag >= SpriteTag::FirstElevator) onelev[player] = 1;
+    } else {
+        const int16_t lotag = sector[hit_index(globlohit)].lotag;
+        onelev[player] = lotag == SectorTag::Elevator || lotag == SectorTag::BoxElevator;
+    }
+}
+
+// The legs are a spring: from below its resting height the eye closes 3/32 of the distance a tic. Steps, crouching
+// and the launch of a jump are all just that.
+void stand_or_fall(int player, const SyncRecord& input, int32_t rest_z) {
+    if (health[player] >= 0) {
+        const bool on_ground = posz[player] >= globloz - kEyeHeight;
+        if (input.holds(kInputJump) && on_ground) rest_z -= kJumpHeight;
+        if (input.holds(kInputCrouch)) rest_z += kCrouchDepth;
+    }
+    if (posz[player] < rest_z) {
+        hvel[player] += kGravity;
+    } else {
+        note_elevator_underfoot(player);
+        if (onelev[player] && !input.holds(kInputCrouch)) {
+            hvel[player] = 0;
+            posz[player] = globloz - kEyeHeight;
+        } else {
+            hvel[player] = (rest_z - posz[player]) * 3 >> 5;
+        }
+    }
+    korchangefallz(player, globloz, globhiz);
+}
+
+void move_vertically(int player, const SyncRecord& input) {
+    const bool wading = is_wading(player);
+    if (wading) drift_with_water(player);
+    if (in_matrix() || in_sector_tagged(player, SectorTag::Flying)) {
+        fly(player, input);
+    } else {
+        stand_or_fall(player, input, standing_z(wading));
+    }
+}
+
+// ---- Death
+
+void respawn_in_network_game(int player) {
+    const Spot spot = netstartspot();
+    if (!is_valid_sector(spot.sectnum)) crashgame("game818: Invalid sector for player %d (%d)", player, spot.sectnum);
+    placerandompic(Tile::PistolClip);
+    placerandompic(Tile::LargeMedicKit);
+    posx[player] = spot.x;
+    posy[player] = spot.y;
+    posz[player] = sector[spot.sectnum].floorz - kNetworkRespawnHeight;
+    cursectnum[player] = spot.sectnum;
+    ang[player] = krand_intercept("GAME 802") & kAngleMask;
+    korrestoreplayer(player);
+}
+
+// Guns are chosen only through input, so the choice for the new life is made by pressing a number key.
+void respawn_alone(int player) {
+    if (numplayers == 1) fadeout();
+    move_to_map_start(player);
+    korrestoreplayer(player);
+    if (missionfailed()) return;
+    newgame(boardfilename);
+    keystatus[kKey1 + Gun::Force] = 1;
+    dofadein = kFadeInRequest;
+}
+
+void wait_for_next_life(int player) {
+    const bool due = health[player] <= kRespawnHealth;
+    health[player] -= kDeadHealthPerTic;
+    if (!due) return;
+
+    hvel[player] = 0;
+    ++deaths[player];
+    if (player == myconnectindex) {
+        clear_key_speeds();
+        keystatus[kKey1 + Gun::Pistol] = 1;
+    }
+    if (is_network_game()) {
+        respawn_in_network_game(player);
+    } else {
+        respawn_alone(player);
+    }
+    measure_surroundings(player);  // or whatever crushed the last life would crush this one too
+}
+
+// ---- The hands
+
+void act(int player, const SyncRecord& input) {
+    leave_fountain(player);
+    if (!is_network_game() && pickup.picnum != 0 && take_key(kKeyEnter)) toss(player);
+    if (input.holds(kInputUse)) use_surroundings(player);
+    if (input.holds(kInputFire)) korfiregun(input.gun(), player);
+    if (is_fresh_press(player, kInputMap)) toggle_map(player);
+    oflags[player] = input.bits;
+}
+
+}  // namespace
+
+void processinput(int player) {
+    if (player < 0 || player >= kMaxPlayers) crashgame("game712: Invalid player number (%d)", player);
+    require_valid_sector(player, "game718");
+    const SyncRecord& input = syncs[player];  // not a copy: a level that starts in this tic blanks it
+
+    walk(player, input);
+    push_out_of_walls(player);
+    measure_surroundings(player);
+    if (cursectnum[player] != ocursectnum[player]) enter_sector(player);
+    turn(player, input);
+    if (health[player] < 0) wait_for_next_life(player);
+    look(player, input);
+    move_vertically(player, input);
+    zoom_map(player, input);
+    place_player_sprite(player);
+    if (!is_valid_sector(cursectnum[player]) || globloz - globhiz < kCrushingGap) hurt_by_walls(player, kCrushDamage);
+    act(player, input);
+}
