@@ -13,6 +13,8 @@
 std::array<std::array<uint8_t*, kVoxelLevels>, kMaxVoxels> voxoff;
 std::array<int32_t, kMaxVoxels> voxscale;
 std::array<int32_t, kMaxTiles> tiletovox;
+bool usevoxels = true;
+bool novoxmips = false;
 
 namespace {
 

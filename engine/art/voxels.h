@@ -24,6 +24,10 @@ extern std::array<std::array<uint8_t*, kVoxelLevels>, kMaxVoxels> voxoff;  // th
 extern std::array<int32_t, kMaxVoxels> voxscale;                           // 16.16
 extern std::array<int32_t, kMaxTiles> tiletovox;                           // the slot that stands for a tile, or -1
 
+// Console settings.
+extern bool usevoxels;  // a sprite whose tile has a voxel is drawn as that voxel
+extern bool novoxmips;  // the classic renderer draws the finest level at every distance
+
 // Empties every slot, at its natural scale, and gives no tile a voxel.
 void init_voxels();
 

@@ -61,6 +61,7 @@ struct ConsoleFunctions {
 // Replaces the functions; a null entry restores the built-in one.
 void OSD_SetFunctions(const ConsoleFunctions& functions);
 void OSD_SetParameters(ConsoleInk prompt, ConsoleInk edit, ConsoleInk text);
+uint32_t console_clock();  // reads the `clock` in use
 
 // The fonts and palettes lie above the console, so the engine supplies the three built-in `draw_` functions at
 // start-up, with one that picks their colours from the palette whenever the console is shown, or resized while shown.

@@ -68,7 +68,7 @@ void draw_edit_line() {
 
 }  // namespace
 
-uint32_t console::clock_milliseconds() {
+uint32_t console_clock() {
     return current(&ConsoleFunctions::clock)();
 }
 

@@ -163,7 +163,7 @@ constexpr struct {
 };
 
 void press_key(int scancode) {
-    keytime = clock_milliseconds();
+    keytime = console_clock();
     if (scancode != kKeyTab) lastmatch.clear();
 
     if (scancode == kKeyEscape) OSD_ShowDisplay(kConsoleHide);

@@ -21,7 +21,6 @@ extern TextBuffer osdtext;
 
 extern int osdrows;     // text rows shown above the edit line
 extern int osdmaxrows;  // the most that the screen has room for
-uint32_t clock_milliseconds();
 
 // ---- keys.cpp ----
 

@@ -1,0 +1,28 @@
+// What a scripted program has in place of the outside world: a clock, an event queue, an audio device and `exit`.
+// The linker's --wrap sends its calls here; in a process that starts no program they reach the real things.
+#pragma once
+
+#include <SDL.h>
+
+#include <functional>
+#include <optional>
+
+namespace machine {
+
+// Readies `entry` to run at the first `resume`. Throws when this process has had a program before.
+void load(std::function<int()> entry);
+
+// Runs the program until it next pumps events, or ends.
+void resume();
+std::optional<int> exit_status();
+
+// Moves the clock to `ticks` after the start of the last frame, and plays the sound of that time. The program's own
+// delays count towards it.
+void start_next_frame(int ticks);
+
+// Queues an event for the next pump.
+void send(const SDL_Event& event);
+
+int take_sound_peak();
+
+}  // namespace machine

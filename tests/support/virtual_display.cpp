@@ -1,0 +1,105 @@
+// Starts and stops Xvfb and the programs under test.
+#include "tests/support/virtual_display.h"
+
+#include <sys/mman.h>
+#include <sys/prctl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <csignal>
+#include <cstdlib>
+#include <stdexcept>
+#include <thread>
+
+#include "engine/base/text.h"
+#include "tests/support/scratch_folder.h"
+#include "tests/support/shell.h"
+
+using namespace std::chrono_literals;
+
+namespace {
+
+constexpr int kCannotExecute = 127;
+
+pid_t spawn(const std::vector<std::string>& command, int output_file) {
+    std::vector<char*> argv;
+    for (const std::string& word : command) argv.push_back(const_cast<char*>(word.c_str()));
+    argv.push_back(nullptr);
+
+    const pid_t id = fork();
+    if (id < 0) throw std::runtime_error("cannot start " + command[0]);
+    if (id > 0) return id;
+    prctl(PR_SET_PDEATHSIG, SIGTERM);
+    dup2(output_file, STDOUT_FILENO);
+    execvp(argv[0], argv.data());
+    _exit(kCannotExecute);
+}
+
+}  // namespace
+
+bool eventually(const std::function<bool()>& condition) {
+    const auto deadline = std::chrono::steady_clock::now() + 30s;
+    while (!condition()) {
+        if (std::chrono::steady_clock::now() > deadline) return false;
+        std::this_thread::sleep_for(5ms);
+    }
+    return true;
+}
+
+ChildProcess::ChildProcess(const std::vector<std::string>& command)
+    : output_file_(memfd_create("output", MFD_CLOEXEC)), id_(spawn(command, output_file_)) {}
+
+ChildProcess::~ChildProcess() {
+    if (!has_ended()) kill(id_, SIGTERM);  // gently first: Xvfb has a socket to remove
+    if (!wait_for_exit()) {
+        kill(id_, SIGKILL);
+        waitpid(id_, nullptr, 0);
+    }
+    close(output_file_);
+}
+
+bool ChildProcess::has_ended() {
+    int status = 0;
+    if (!status_ && waitpid(id_, &status, WNOHANG) == id_) status_ = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return status_.has_value();
+}
+
+std::string ChildProcess::output() const {
+    return file_text("/proc/self/fd/" + std::to_string(output_file_));
+}
+
+bool ChildProcess::wait_for_output(const std::string& text) const {
+    return eventually([&] { return output().find(text) != std::string::npos; });
+}
+
+std::optional<int> ChildProcess::wait_for_exit() {
+    return eventually([this] { return has_ended(); }) ? status_ : std::nullopt;
+}
+
+// With -displayfd the server picks a free number, and prints it once it takes connections. Without -noreset it would
+// drop new clients for a moment whenever its last one left.
+VirtualDisplay::VirtualDisplay(int width, int height)
+    : server_({"Xvfb", "-displayfd", "1", "-noreset", "-nolisten", "tcp", "-screen", "0",
+               format_text("%dx%dx24", width, height)}) {
+    if (!server_.wait_for_output("\n")) throw std::runtime_error("Xvfb did not start");
+    setenv("DISPLAY", format_text(":%d", leading_integer(server_.output())).c_str(), 1);
+    unsetenv("WAYLAND_DISPLAY");
+    setenv("GDK_BACKEND", "x11", 1);
+    setenv("SDL_VIDEODRIVER", "x11", 1);
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+}
+
+std::string VirtualDisplay::xdotool(const std::string& arguments) const {
+    const Bytes output = output_of("xdotool " + arguments);
+    return {output.begin(), output.end()};
+}
+
+bool VirtualDisplay::focus_window(const std::string& title_pattern) const {
+    const std::string command = "xdotool search --onlyvisible --name '" + title_pattern + "' windowfocus --sync";
+    return eventually([&] { return run_shell(command).status == 0; });
+}
+
+Bytes VirtualDisplay::capture(int x, int y, int width, int height) const {
+    return output_of(format_text("import -silent -window root -crop %dx%d+%d+%d -depth 8 rgb:-", width, height, x, y));
+}

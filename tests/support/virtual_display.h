@@ -1,0 +1,55 @@
+// A private X server, for the few tests that need a real window, and real programs running on it.
+#pragma once
+
+#include <sys/types.h>
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/base/bytes.h"
+
+// Asks every few milliseconds; false when the condition is still not met after half a minute.
+[[nodiscard]] bool eventually(const std::function<bool()>& condition);
+
+// A process in the background, with its standard output captured. It is killed when this goes, or the test dies.
+class ChildProcess {
+public:
+    // The first word is the program: a path, or a name on the PATH.
+    explicit ChildProcess(const std::vector<std::string>& command);
+    ~ChildProcess();
+    ChildProcess(const ChildProcess&) = delete;
+    ChildProcess& operator=(const ChildProcess&) = delete;
+
+    std::string output() const;
+    [[nodiscard]] bool wait_for_output(const std::string& text) const;
+
+    // The exit status, -1 when a signal ended the process, none when it goes on running.
+    std::optional<int> wait_for_exit();
+
+private:
+    bool has_ended();
+
+    int output_file_;
+    pid_t id_;
+    std::optional<int> status_;
+};
+
+// Starts Xvfb, with no window manager, and points this process and its children at it, with sound going nowhere.
+class VirtualDisplay {
+public:
+    explicit VirtualDisplay(int width = 1440, int height = 900);
+
+    // Runs xdotool ("key Return", "type 'text'") and returns its output; throws when it fails.
+    std::string xdotool(const std::string& arguments) const;
+
+    // Waits for a visible window whose title matches the pattern and gives it the keyboard.
+    [[nodiscard]] bool focus_window(const std::string& title_pattern) const;
+
+    // A part of the screen as ImageMagick sees it: rows of red, green and blue bytes.
+    Bytes capture(int x, int y, int width, int height) const;
+
+private:
+    ChildProcess server_;
+};
