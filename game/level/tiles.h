@@ -148,22 +148,6 @@ inline constexpr int16_t GoreHead = 1324;
 inline constexpr int16_t GoreTorso = 1328;
 inline constexpr int16_t GoreChunk = 1344;
 
-// The status display.
-inline constexpr int16_t PanelFont = 348;  // both fonts: 16 by 16 characters of 8 by 8 pixels
-inline constexpr int16_t MessageFont = 349;
-inline constexpr int16_t RearViewPanel = 1554;  // each panel: four pictures of it sliding, then the one at rest
-inline constexpr int16_t ClockPanel = 1559;
-inline constexpr int16_t HealthPanel = 1564;
-inline constexpr int16_t HealthTick = 1570;
-inline constexpr int16_t StunTick = 1572;  // also the menus' typing cursor
-inline constexpr int16_t AmmoTick = 1573;
-inline constexpr int16_t BlueCardIcon = 483;
-inline constexpr int16_t RedCardIcon = 484;
-inline constexpr int16_t TrackerIcon = 485;
-inline constexpr int16_t FirstSymbol = 491;
-inline constexpr int16_t Border = 406;
-inline constexpr int16_t BorderPatch = 256;  // wipes "HOLY" off the border
-
 // The menus. On a large screen a page is two tiles, top and bottom.
 inline constexpr int16_t MenuLetterA = 1493;
 inline constexpr int16_t MenuDigitZero = 1519;
