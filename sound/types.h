@@ -26,6 +26,10 @@ struct PcmFormat {
     int bits = 8;      // 8 or 16
 
     constexpr int frame_size() const { return channels * bits / 8; }
+
+    // What the mixer makes of a request: anything but stereo is mono, and anything but 16 bits is 8.
+    constexpr PcmFormat mixable() const { return {rate, channels == 2 ? 2 : 1, bits == 16 ? 16 : 8}; }
+
     bool operator==(const PcmFormat&) const = default;
 };
 
