@@ -1,0 +1,33 @@
+// Any bytes as a DEFLATE stream, fed in small pieces. Whatever zlib can decode of it, we must decode the same.
+#include "engine/resource/inflate.h"
+
+#include <zlib.h>
+
+#include <cstdlib>
+
+#include "fuzz/support/fuzz_target.h"
+#include "tests/support/sample_bytes.h"
+
+std::vector<Bytes> fuzz_seeds() {
+    const Bytes original = mixed_bytes(1500);
+    return {zlib_deflated(original, 0), zlib_deflated(original, 9), zlib_deflated(original, 9, Z_FIXED),
+            zlib_deflated(Bytes(200'000), 9)};
+}
+
+void fuzz_one(ByteSpan input) {
+    constexpr uInt kMostOutput = 300'000;
+    static Bytes ours(kMostOutput), theirs(kMostOutput);
+
+    ByteReader pieces(input);
+    const size_t piece_size = 1 + input.size() % 40;
+    const size_t length = Inflater([&] { return pieces.take(std::min(piece_size, pieces.remaining())); }).read(ours);
+
+    z_stream stream{.next_in = const_cast<uint8_t*>(input.data()),
+                    .avail_in = static_cast<uInt>(input.size()),
+                    .next_out = theirs.data(),
+                    .avail_out = kMostOutput};
+    inflateInit2(&stream, -MAX_WBITS);
+    inflate(&stream, Z_FINISH);
+    inflateEnd(&stream);
+    if (length < stream.total_out || std::memcmp(ours.data(), theirs.data(), stream.total_out) != 0) std::abort();
+}
