@@ -1,0 +1,66 @@
+// Reading a deflated archive member, against zlib on the same stream.
+#include <benchmark/benchmark.h>
+#include <zlib.h>
+
+#include "bench/support/ratio.h"
+#include "engine/resource/resource_file.h"
+#include "engine/resource/zip_index.h"
+#include "tests/support/sample_bytes.h"
+#include "tests/support/scratch_folder.h"
+#include "tests/support/shell.h"
+
+namespace {
+
+constexpr int32_t kSize = 4 << 20;
+
+const Bytes& original() {
+    static const Bytes bytes = mixed_bytes(kSize);
+    return bytes;
+}
+
+// Makes and registers the archive, once. Its only member, "mixed", comes first.
+const char* archive() {
+    static const char* const path = [] {
+        put_file("mixed", original());
+        output_of("zip -q -m mixed.zip mixed");
+        initgroupfile("mixed.zip");
+        return "mixed.zip";
+    }();
+    return path;
+}
+
+Bytes member_stream() {
+    const zip::File file(std::fopen(archive(), "rb"));
+    Bytes stream(zip::read_local_header(file.get()).value().compressed_size);
+    stream.resize(std::fread(stream.data(), 1, stream.size(), file.get()));
+    return stream;
+}
+
+// Includes opening and reading the file, which zlib is spared.
+void inflate_ours(benchmark::State& state) {
+    archive();
+    Bytes out(kSize);
+    for ([[maybe_unused]] auto iteration : state) kread(OpenResource("mixed").handle(), out.data(), kSize);
+    if (out != original()) state.SkipWithError("wrong bytes");
+}
+BENCHMARK(inflate_ours);
+
+void inflate_zlib(benchmark::State& state) {
+    Bytes packed = member_stream();
+    Bytes out(kSize);
+    for ([[maybe_unused]] auto iteration : state) {
+        z_stream stream{.next_in = packed.data(),
+                        .avail_in = static_cast<uInt>(packed.size()),
+                        .next_out = out.data(),
+                        .avail_out = kSize};
+        inflateInit2(&stream, -MAX_WBITS);
+        inflate(&stream, Z_FINISH);
+        inflateEnd(&stream);
+    }
+    if (out != original()) state.SkipWithError("wrong bytes");
+}
+BENCHMARK(inflate_zlib);
+
+const Ratio kInflate{"inflate", "inflate_ours", "inflate_zlib", 1.25};
+
+}  // namespace
