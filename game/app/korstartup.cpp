@@ -3,6 +3,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 
 #include "common/data_folders.h"
 #include "engine/art/tiles.h"
@@ -15,6 +16,7 @@
 #include "engine/platform/timer.h"
 #include "engine/platform/video.h"
 #include "engine/resource/resource_file.h"
+#include "engine/resource/search_path.h"
 #include "game/app/korargs.h"
 #include "game/app/korclock.h"
 #include "game/app/korgame.h"
@@ -49,10 +51,20 @@ void show_progress(const char* step) {
     std::exit(EXIT_FAILURE);
 }
 
+// The map was named from the current folder, which is about to be left. A resource's name cannot lead out of the
+// folders on the search path, so a map elsewhere brings its own folder along.
+void keep_named_map_in_reach() {
+    add_current_folder();
+    if (!boardfilename.starts_with('/') && boardfilename.find("../") == std::string::npos) return;
+    const std::filesystem::path map = std::filesystem::absolute(boardfilename);
+    addsearchpath(map.parent_path().string());
+    boardfilename = map.filename();
+}
+
 void choose_folders_and_map(std::span<const char* const> arguments) {
     add_installed_data_folders();
     korargv(arguments);
-    if (singlemapmode) add_current_folder();  // the map was named from here
+    if (singlemapmode) keep_named_map_in_reach();
     enter_user_folder();
 }
 
