@@ -131,22 +131,24 @@ float speckle(int x, int y, int seed) {
     return static_cast<float>((hash ^ hash >> 16) & 0xffff) / 0xffff;
 }
 
-float noise(float x, float y, int period, int seed) {
+float noise(float x, float y, Period period, int seed) {
     const int column = static_cast<int>(std::floor(x)), row = static_cast<int>(std::floor(y));
-    const auto wrap = [&](int index) { return (index % period + period) % period; };
+    const auto wrap = [](int index, int count) { return (index % count + count) % count; };
     const auto ease = [](float part) { return part * part * (3 - 2 * part); };
     const auto along_row = [&](int line) {
-        const float left = speckle(wrap(column), line, seed), right = speckle(wrap(column + 1), line, seed);
+        const float left = speckle(wrap(column, period.across), line, seed),
+                    right = speckle(wrap(column + 1, period.across), line, seed);
         return left + (right - left) * ease(x - column);
     };
-    const float upper = along_row(wrap(row)), lower = along_row(wrap(row + 1));
+    const float upper = along_row(wrap(row, period.down)), lower = along_row(wrap(row + 1, period.down));
     return upper + (lower - upper) * ease(y - row);
 }
 
-float clouds(float x, float y, int period, int seed) {
+float clouds(float x, float y, Period period, int seed) {
     float sum = 0.5f;
     for (int scale = 1; scale <= 8; scale *= 2)
-        sum += (noise(x * scale, y * scale, period * scale, seed + scale) - 0.5f) * 0.6f / scale;
+        sum += (noise(x * scale, y * scale, {period.across * scale, period.down * scale}, seed + scale) - 0.5f) * 0.6f /
+               scale;
     return sum;
 }
 

@@ -89,10 +89,14 @@ Canvas paint(int width, int height, ColourAt colour_at) {
 // A repeatable random number from 0 to 1 for each lattice point.
 float speckle(int x, int y, int seed);
 
-// Smooth noise from 0 to 1 with features about one unit across. It repeats every `period` units, so textures tile.
-float noise(float x, float y, int period, int seed);
+struct Period {
+    int across, down;
+};
+
+// Smooth noise from 0 to 1 with features about one unit across. It repeats with the period, so that textures tile.
+float noise(float x, float y, Period period, int seed);
 
 // Four octaves of noise, centred on 0.5.
-float clouds(float x, float y, int period, int seed);
+float clouds(float x, float y, Period period, int seed);
 
 }  // namespace sampledata

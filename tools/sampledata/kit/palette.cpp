@@ -64,7 +64,7 @@ private:
     std::vector<uint8_t> answers_ = std::vector<uint8_t>(1 << 18, kClearIndex);  // the clear index: not asked yet
 };
 
-Colour sample_colour(int index) {
+Colour ramp_colour(int index) {
     if (index == kClearIndex) return rgb(0xff00ff);  // far from every colour in use
     if (index < kGreySteps) return tone(Ramp::Grey, static_cast<float>(index) / (kGreySteps - 1));
     const int step = index % kRampSteps;
@@ -84,7 +84,7 @@ const Palette& sample_palette() {
     static const Palette palette = [] {
         Palette made{};
         for (int index = 0; index < 256; ++index) {
-            const Colour colour = sample_colour(index);
+            const Colour colour = ramp_colour(index);
             made[3 * index] = to_component(colour.red);
             made[3 * index + 1] = to_component(colour.green);
             made[3 * index + 2] = to_component(colour.blue);
@@ -92,6 +92,10 @@ const Palette& sample_palette() {
         return made;
     }();
     return palette;
+}
+
+Colour sample_colour(int index) {
+    return colour_of(sample_palette(), index);
 }
 
 uint8_t nearest_index(Colour colour) {

@@ -40,6 +40,7 @@ enum class Ramp : uint8_t {
 Colour tone(Ramp ramp, float level);
 
 const Palette& sample_palette();
+Colour sample_colour(int index);
 
 // The index of the sample palette that looks most like the colour.
 uint8_t nearest_index(Colour colour);
