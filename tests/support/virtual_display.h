@@ -42,6 +42,7 @@ public:
     explicit VirtualDisplay(int width = 1440, int height = 900);
 
     // Runs xdotool ("key Return", "type 'text'") and returns its output; throws when it fails.
+    // Its "type" sends a line end as Linefeed, which is not the Return key.
     std::string xdotool(const std::string& arguments) const;
 
     // Waits for a visible window whose title matches the pattern and gives it the keyboard.
