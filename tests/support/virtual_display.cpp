@@ -77,11 +77,12 @@ std::optional<int> ChildProcess::wait_for_exit() {
     return eventually([this] { return has_ended(); }) ? status_ : std::nullopt;
 }
 
-// With -displayfd the server picks a free number, and prints it once it takes connections. Without -noreset it would
-// drop new clients for a moment whenever its last one left.
+// With -displayfd the server tries numbers, complaining of each that is taken, and prints its own once it takes
+// connections. Without -noreset it would drop new clients for a moment whenever its last one left.
 VirtualDisplay::VirtualDisplay(int width, int height)
-    : server_({"Xvfb", "-displayfd", "1", "-noreset", "-nolisten", "tcp", "-screen", "0",
-               format_text("%dx%dx24", width, height)}) {
+    : server_({"sh", "-c",
+               format_text("exec Xvfb -displayfd 1 -noreset -nolisten tcp -screen 0 %dx%dx24 2>/dev/null", width,
+                           height)}) {
     if (!server_.wait_for_output("\n")) throw std::runtime_error("Xvfb did not start");
     setenv("DISPLAY", format_text(":%d", leading_integer(server_.output())).c_str(), 1);
     unsetenv("WAYLAND_DISPLAY");

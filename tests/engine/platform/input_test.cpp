@@ -6,6 +6,7 @@
 
 #include "engine/console/console.h"
 #include "engine/platform/system.h"
+#include "tests/support/captured_log.h"
 #include "tests/support/console_screen.h"
 #include "tests/support/scripted/scripted_program.h"
 
@@ -179,10 +180,9 @@ TEST(Controller, TheFirstOneIsOpenedAndRead) {
     ASSERT_EQ(SDL_Init(SDL_INIT_GAMECONTROLLER), 0);
     const int device = SDL_JoystickAttachVirtual(SDL_JOYSTICK_TYPE_GAMECONTROLLER, 6, 21, 0);
 
-    testing::internal::CaptureStdout();
+    CapturedLog log;
     initinput();
-    EXPECT_THAT(testing::internal::GetCapturedStdout(),
-                testing::StartsWith("Added 1 game controller mappings\nGame controllers:\n  - "));
+    EXPECT_THAT(log.take(), testing::StartsWith("Added 1 game controller mappings\nGame controllers:\n  - "));
     EXPECT_EQ(inputdevices, 7);
 
     SDL_Joystick* pad = SDL_JoystickFromInstanceID(SDL_JoystickGetDeviceInstanceID(device));

@@ -11,15 +11,16 @@
 #include "engine/console/console.h"
 #include "engine/platform/system.h"
 #include "engine/platform/video.h"
+#include "tests/support/captured_log.h"
 
 using testing::HasSubstr;
 
 namespace {
 
 std::string log_of(const std::function<void()>& action) {
-    testing::internal::CaptureStdout();
+    CapturedLog log;
     action();
-    return testing::internal::GetCapturedStdout();
+    return log.take();
 }
 
 struct Driver {

@@ -5,7 +5,7 @@
 #include <chrono>
 #include <cstdlib>
 
-#include "engine/base/log.h"
+#include "engine/base/text.h"
 #include "engine/console/commands.h"
 #include "engine/console/console.h"
 #include "engine/platform/desktop.h"
@@ -15,7 +15,7 @@
 #include "engine/platform/system.h"
 #include "engine/platform/timer.h"
 #include "engine/platform/video.h"
-#include "tests/support/scratch_folder.h"
+#include "tests/support/captured_log.h"
 #include "tests/support/virtual_display.h"
 
 using testing::EndsWith;
@@ -45,7 +45,6 @@ protected:
     void start(std::initializer_list<const char*> variables = {}) {
         for (const char* name : variables) setenv(name, "1", 1);
         ASSERT_EQ(SDL_Init(SDL_INIT_VIDEO), 0) << SDL_GetError();
-        wrenksetlogfile("log");
         baselayer_init();
         initsystem();
         initinput();
@@ -55,12 +54,6 @@ protected:
     void TearDown() override {
         uninitsystem();
         SDL_Quit();
-    }
-
-    static std::string take_log() {
-        std::string text = file_text("log");
-        wrenksetlogfile("log");
-        return text;
     }
 
     // Pumps events and shows the frame until the condition holds.
@@ -84,7 +77,7 @@ protected:
         return true;
     }
 
-    ScratchFolder folder;
+    CapturedLog log;
     VirtualDisplay display;
 };
 
@@ -93,7 +86,7 @@ TEST_F(RealWindow, OpenGlShowsThePaletteExactlyAndThenGamma) {
     setpalette();  // harmless before there is a presenter
     showframe();
     ASSERT_EQ(setvideomode(640, 480, 8, 0), 0);
-    EXPECT_THAT(take_log(), HasSubstr("Setting video mode 640x480 (8-bit windowed)\n"));
+    EXPECT_THAT(log.take(), HasSubstr("Setting video mode 640x480 (8-bit windowed)\n"));
     EXPECT_EQ(glunavailable, 0);
     EXPECT_EQ(bytesperline, 644);
     EXPECT_EQ(ylookup[480], imageSize);
@@ -115,7 +108,7 @@ TEST_F(RealWindow, OpenGlPutsBlackBarsBesideAFullscreenFrame) {
     start();
     wm_setwindowtitle("Bars");
     ASSERT_EQ(setvideomode(640, 480, 8, fullscreen_word(1, 3)), 0);
-    EXPECT_THAT(take_log(), HasSubstr("Setting video mode 640x480 (8-bit fullscreen, display 0)\n"));
+    EXPECT_THAT(log.take(), HasSubstr("Setting video mode 640x480 (8-bit fullscreen, display 0)\n"));
     curpalettefaded.fill({255, 255, 255});
     setpalette();
     // With no window manager to make it fill the screen, the test does that.
@@ -128,9 +121,9 @@ TEST_F(RealWindow, OpenGlPutsBlackBarsBesideAFullscreenFrame) {
 
 TEST_F(RealWindow, WithoutOpenGlThereAreOnlyPalettedModes) {
     start({"WRENK_NOGL"});
-    EXPECT_THAT(take_log(), HasSubstr("OpenGL disabled.\n"));
+    EXPECT_THAT(log.take(), HasSubstr("OpenGL disabled.\n"));
     OSD_Dispatch("listvidmodes;maxrefreshfreq 60;listvidmodes");
-    EXPECT_THAT(take_log(), EndsWith("21) 1440x900  8-bit fullscreen, display 0\n22 modes identified\n"));
+    EXPECT_THAT(log.take(), EndsWith("21) 1440x900  8-bit fullscreen, display 0\n22 modes identified\n"));
 
     ASSERT_EQ(setvideomode(640, 480, 8, 0), 0);
     EXPECT_EQ(setvideomode(640, 480, 32, 0), -1);
@@ -157,10 +150,10 @@ TEST_F(RealWindow, WithoutACoreContextDeepModesFailAndPalettedOnesFallBack) {
     setenv("MESA_GL_VERSION_OVERRIDE", "2.1", 1);
     start();
     EXPECT_EQ(setvideomode(600, 400, 32, 0), -1);
-    EXPECT_THAT(take_log(), HasSubstr("Error creating OpenGL context: "));
+    EXPECT_THAT(log.take(), HasSubstr("Error creating OpenGL context: "));
 
     ASSERT_EQ(setvideomode(600, 400, 8, 0), 0);
-    EXPECT_THAT(take_log(),
+    EXPECT_THAT(log.take(),
                 EndsWith("Falling back to non-OpenGL render.\nSetting video mode 600x400 (8-bit windowed)\n"));
     EXPECT_EQ(glunavailable, 1);
     EXPECT_TRUE(mouseacquired);
@@ -171,9 +164,9 @@ TEST_F(RealWindow, WithoutACoreContextDeepModesFailAndPalettedOnesFallBack) {
 TEST_F(RealWindow, AfterAFailedChangeTheOldModeCanBeSetAgain) {
     start({"WRENK_NOGL"});
     ASSERT_EQ(setvideomode(600, 400, 8, 0), 0);
-    take_log();
+    log.take();
     ASSERT_EQ(setvideomode(600, 400, 8, 0), 0);
-    EXPECT_EQ(take_log(), "");
+    EXPECT_EQ(log.take(), "");
 
     setenv("MESA_GL_VERSION_OVERRIDE", "2.1", 1);
     glunavailable = kGlUsable;  // so that the request is accepted, and fails only at the context
@@ -193,7 +186,7 @@ TEST_F(RealWindow, MultisamplingIsGivenUpWhenNoWindowHasIt) {
     start();
     glmultisample = 10;
     ASSERT_EQ(setvideomode(640, 480, 32, 0), 0);
-    EXPECT_THAT(take_log(), HasSubstr("Retrying without multisampling.\n"));
+    EXPECT_THAT(log.take(), HasSubstr("Retrying without multisampling.\n"));
     EXPECT_EQ(glmultisample, 0);
 }
 
@@ -221,12 +214,13 @@ TEST_F(RealWindow, TheConsoleRunsATypedLineWhileTheClockKeepsTime) {
     const auto before_start = std::chrono::steady_clock::now();
     inittimer(120);
     const auto after_start = std::chrono::steady_clock::now();
-    take_log();
+    log.take();
 
     display.xdotool("key Num_Lock type 'screencaptureformat pcx;maxrefreshfreq -5;maxrefreshfreq;nosuch;usevoxels'");
     display.xdotool("key Return");
-    ASSERT_TRUE(run_until([] { return !file_text("log").empty(); }));
-    EXPECT_EQ(take_log(), "screencaptureformat is PCX\nmaxrefreshfreq is 0 (no maximum)\n");
+    std::string answer;
+    ASSERT_TRUE(run_until([&] { return !(answer = log.take()).empty(); }));
+    EXPECT_EQ(answer, "screencaptureformat is PCX\nmaxrefreshfreq is 0 (no maximum)\n");
     EXPECT_FALSE(bkeyhit());
     EXPECT_THAT(keystatus, testing::Each(0));
 
