@@ -7,7 +7,7 @@ namespace sampledata {
 namespace {
 
 constexpr float kSides[] = {-1, 1};  // x of the person's right and left
-constexpr float kLegBone = 0.43f, kArmBone = 0.29f;
+constexpr float kLegBone = 0.418f, kArmBone = 0.29f;
 constexpr float kShoulderHeight = 0.5f, kHeadHeight = 0.715f;  // above the hips
 constexpr Paint kLeather{rgb(0x24201e), 0.3f};
 
@@ -92,7 +92,7 @@ Sculpture trunk_of(const Costume& costume, bool female) {
             trunk.ball({0, 0.44, deep * 0.6}, {0.062, 0.135, deep * 0.55}, matte(0xe8e8e0, 0));
             trunk.ball({0, 0.39, deep * 1.1}, {0.02, 0.13, 0.016}, matte(costume.trim));
             break;
-        case Dress::Skirt: trunk.tube({0, 0.07, 0}, {0, -0.38, 0}, 0.145f, 0.23f, matte(costume.trousers)); break;
+        case Dress::Skirt: trunk.tube({0, 0.07, 0}, {0, -0.33, 0}, 0.145f, 0.19f, matte(costume.trousers)); break;
         case Dress::Armour:
             trunk.box({0, 0.38, 0.02}, {0.3 * wide, 0.22, deep * 2.1}, metal(costume.top));
             trunk.box({0, 0.2, 0.02}, {0.22 * wide, 0.1, deep * 1.9}, metal(costume.trousers));
@@ -110,6 +110,7 @@ void add_leg(Sculpture& body, const Costume& costume, Vec hip, Vec ankle) {
     const Paint cloth = matte(bare ? costume.skin : costume.trousers);
     const float girth = costume.bulk * (bare ? 0.8f : 1);
     body.limb(hip, knee, 0.092f * girth, 0.068f * girth, cloth);
+    if (bare) body.tube(hip, mix(hip, knee, 0.8f), 0.09f, 0.11f, matte(costume.trousers));
     body.limb(knee, ankle, 0.066f * girth, 0.05f * girth, cloth);
     body.ball(ankle + Vec{0, -0.035, 0.05}, {0.056 * girth, 0.05, 0.125}, kLeather);
     if (costume.dress == Dress::Armour) body.ball(knee + Vec{0, 0, 0.035}, 0.066f * girth, metal(costume.top));
@@ -186,7 +187,7 @@ Pose flinching() {
 }
 
 Pose sprawling() {
-    return {{0, 0.92, 0}, 0, {{-0.2, 0.08, 0}, {0.16, 0.3, 0}}, {{-0.42, 1.05, -0.04}, {0.4, 1.7, -0.04}}, 90};
+    return {{0, 0.92, 0}, 0, {{-0.2, 0.08, 0}, {0.16, 0.15, 0}}, {{-0.34, 0.95, -0.02}, {0.4, 1.7, -0.02}}, 90};
 }
 
 Pose mix(const Pose& from, const Pose& to, float amount) {

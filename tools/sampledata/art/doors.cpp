@@ -114,7 +114,7 @@ Canvas push_button(bool on) {
 }
 
 Canvas fountain(bool running) {
-    Canvas wall = material(0xc0d0d0, 0.03f, 0.06f);
+    Canvas wall = material(0xa8bcd0, 0.03f, 0.06f);
     lay(wall, kWholeTexture, {16, 16, 0, 0x607070, 0.08f, 0.12f});
     plate(wall, {44, 84, 40, 34}, 0x90a0b4);
     slats(wall, {50, 98, 28, 15}, 3);

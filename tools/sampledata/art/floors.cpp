@@ -162,7 +162,7 @@ void draw_floors(Gallery& gallery) {
     gallery.add(CeilingTiles, "CEILING_TILES", ceiling_tiles());
     gallery.add(CeilingLight, "CEILING_LIGHT", ceiling_light());
     gallery.add(CeilingGirders, "CEILING_GIRDERS", ceiling_girders());
-    gallery.add_loop(Water, "WATER", kWaterFrames, 4, [](int frame) { return liquid(Ramp::Cyan, 0.45f, frame); });
+    gallery.add_loop(Water, "WATER", kWaterFrames, 4, [](int frame) { return liquid(Ramp::Cyan, 0.42f, frame); });
     gallery.add_loop(Slime, "SLIME", kWaterFrames, 5, [](int frame) { return liquid(Ramp::Moss, 0.48f, frame); });
 }
 

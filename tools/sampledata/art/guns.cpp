@@ -2,6 +2,7 @@
 #include "tools/sampledata/art/guns.h"
 
 #include "game/level/tiles.h"
+#include "tools/sampledata/art/effects.h"
 #include "tools/sampledata/art/gallery.h"
 
 namespace sampledata {
@@ -21,6 +22,19 @@ void rings(Sculpture& gun, Vec first, int count, float spacing, float radius, Pa
         barrel(gun, first + Vec{0, 0, ring * spacing}, spacing * 0.4f, radius, paint);
 }
 
+// A row of ribs across the top of a gun, or of slots through its sides.
+void ribs(Sculpture& gun, Vec first, int count, Vec size, Paint paint) {
+    for (int rib = 0; rib < count; ++rib) gun.box(first + Vec{0, 0, rib * size.z * 2.2}, size, paint);
+}
+
+// The back of a gun, which is what the player sees most of: a dark cap with a row of lights.
+void breech(Sculpture& gun, Vec centre, float width, uint32_t light) {
+    gun.box(centre, {width, width * 0.9, 0.03}, kGunmetal);
+    gun.box(centre + Vec{0, 0.004, -0.015}, {width * 0.72, width * 0.36, 0.003}, kBore);
+    for (float across : {-0.22f, 0.0f, 0.22f})
+        gun.box(centre + Vec{width * across, 0.004, -0.017}, {width * 0.13, width * 0.22, 0.002}, glowing(light));
+}
+
 Sculpture grip() {
     Sculpture gun;
     gun.box(Stance{{0, -0.005, 0}}.pitched(14), {0.032, 0.12, 0.05}, kRubber);
@@ -31,7 +45,9 @@ Sculpture grip() {
 
 GunModel force_gun() {
     Sculpture gun = grip();
-    gun.ball({0, 0.075, 0.04}, {0.036, 0.038, 0.095}, metal(0xc8d0d8));
+    gun.ball({0, 0.075, 0.04}, {0.036, 0.038, 0.095}, metal(0x98a8bc));
+    rings(gun, {0, 0.075, 0.01}, 2, 0.04f, 0.039f, kGunmetal);
+    breech(gun, {0, 0.072, -0.04}, 0.046f, 0x30c8f0);
     gun.box({0, 0.112, 0.03}, {0.014, 0.012, 0.07}, glowing(0x30c8f0));
     barrel(gun, {0, 0.075, 0.1}, 0.12f, 0.014f, kGunmetal);
     rings(gun, {0, 0.075, 0.135}, 3, 0.026f, 0.032f, metal(0x2c64d0));
@@ -43,7 +59,9 @@ GunModel force_gun() {
 
 GunModel orlow() {
     Sculpture gun = grip();
-    gun.box({0, 0.075, 0.08}, {0.06, 0.075, 0.3}, metal(0xc8ccd0));
+    gun.box({0, 0.075, 0.08}, {0.06, 0.075, 0.3}, metal(0xa0a8b0));
+    ribs(gun, {0, 0.062, -0.03}, 6, {0.063, 0.026, 0.008}, kBore);
+    breech(gun, {0, 0.075, -0.07}, 0.068f, 0x40e050);
     gun.box({0, 0.09, 0.1}, {0.064, 0.012, 0.2}, glowing(0x40e050));
     barrel(gun, {0, 0.135, 0.02}, 0.15f, 0.019f, kGunmetal);
     barrel(gun, {0, 0.135, 0.017}, 0.01f, 0.013f, glowing(0x209030));
@@ -54,7 +72,9 @@ GunModel orlow() {
 
 GunModel emp_gun() {
     Sculpture gun = grip();
-    gun.box({0, 0.075, 0.05}, {0.07, 0.065, 0.18}, metal(0xd0a820));
+    gun.box({0, 0.075, 0.05}, {0.07, 0.065, 0.18}, metal(0xc8a020));
+    ribs(gun, {0, 0.075, 0.01}, 4, {0.073, 0.04, 0.012}, kRubber);
+    breech(gun, {0, 0.072, -0.045}, 0.062f, 0xa070ff);
     gun.box({0, 0.109, 0.02}, {0.044, 0.006, 0.07}, glowing(0x9060f0));
     rings(gun, {0, 0.075, 0.14}, 4, 0.018f, 0.036f, metal(0xb06030));
     for (float side : {-1, 1}) {
@@ -68,18 +88,21 @@ GunModel emp_gun() {
 GunModel flamer() {
     Sculpture gun = grip();
     barrel(gun, {0, 0.075, -0.04}, 0.45f, 0.024f, kGunmetal);
+    breech(gun, {0, 0.075, -0.04}, 0.052f, 0xff7010);
     rings(gun, {0, 0.075, 0.2}, 6, 0.03f, 0.034f, kSteel);
     gun.tube({0, 0.075, 0.4}, {0, 0.075, 0.48}, 0.026f, 0.046f, metal(0xb06030));
     gun.limb({0.05, 0.045, 0.04}, {0.05, 0.045, 0.19}, 0.04f, 0.04f, metal(0xc02020));
     barrel(gun, {0.05, 0.045, 0.1}, 0.025f, 0.042f, matte(0xf0c828));
     gun.tube({0, 0.115, 0.06}, {0, 0.12, 0.075}, 0.02f, matte(0xe0e0d8));
+    gun.box(Stance{{0.004, 0.121, 0.058}}.rolled(-35), {0.004, 0.02, 0.003}, matte(0xc02020));
     gun.ball({0, 0.13, 0.48}, {0.008, 0.016, 0.008}, glowing(0x4080ff));
     return {gun, {0, 0.075, 0.5}, 0xff7010};
 }
 
 GunModel bazooka() {
     Sculpture gun = grip();
-    barrel(gun, {0, 0.095, -0.2}, 0.7f, 0.052f, {rgb(0x547434), 0.3f});
+    breech(gun, {0, 0.095, -0.1}, 0.07f, 0xff3020);
+    barrel(gun, {0, 0.095, -0.1}, 0.6f, 0.052f, {rgb(0x547434), 0.3f});
     rings(gun, {0, 0.095, -0.04}, 3, 0.16f, 0.057f, kGunmetal);
     barrel(gun, {0, 0.095, 0.39}, 0.025f, 0.054f, matte(0xf0c828));
     gun.tube({0, 0.095, 0.46}, {0, 0.095, 0.55}, 0.054f, 0.072f, kGunmetal);
@@ -141,17 +164,31 @@ constexpr Gun kGuns[] = {
 };
 
 Stance ready_stance() {
-    return Stance{{0.125, -0.175, -0.42}}.turned(187).pitched(-2);
+    return Stance{{0.13, -0.185, -0.48}}.turned(188).pitched(-4);
 }
 
 // The game pins these tiles to the middle of a 320 by 200 screen whose pixels are a fifth taller than wide.
-void add_first_person(Gallery& gallery, int tile, const std::string& name, const Sculpture& held) {
-    const Spot middle{160, 100};
-    const Canvas screen = photograph(held, {320, 200, middle, 270, true, 1 / 1.2f});
+constexpr Camera kEye{320, 200, {160, 100}, 270, true, 1 / 1.2f};
+
+void add_first_person(Gallery& gallery, int tile, const std::string& name, const Canvas& screen) {
     const Rect used = screen.solid_bounds();
-    gallery.add(tile, name, screen.cut(used),
-                {.x_offset = static_cast<int>(middle.x) - used.x - used.width / 2,
-                 .y_offset = static_cast<int>(middle.y) - used.y - used.height / 2});
+    gallery.add(
+        tile, name, screen.cut(used),
+        {.x_offset = kEye.width / 2 - used.x - used.width / 2, .y_offset = kEye.height / 2 - used.y - used.height / 2});
+}
+
+// Fire keeps its own colours; any other discharge takes the gun's.
+void add_blaze(Canvas& screen, Vec muzzle, float size, uint32_t colour, int variation) {
+    Canvas blaze = fireball(static_cast<int>(size * 2.1f * kEye.scale / -muzzle.z), variation);
+    if (const Colour hue = rgb(colour); hue.red < hue.green || hue.red < hue.blue) {
+        blaze.each(blaze.bounds(), [&](int, int, Pixel& pixel) {
+            const float heat = luminance(pixel.colour);
+            pixel.colour = mix(hue * (0.4f + heat), kWhite, heat * 2.5f - 1.5f);
+        });
+    }
+    const Spot centre = kEye.project(muzzle);
+    screen.paste(blaze, static_cast<int>(centre.x) - blaze.width() / 2,
+                 static_cast<int>(centre.y) - blaze.height() / 2);
 }
 
 void draw_held(Gallery& gallery, const Gun& gun) {
@@ -161,10 +198,13 @@ void draw_held(Gallery& gallery, const Gun& gun) {
         const float kick = tile > gun.ready ? (gun.streams ? 0.3f : 1) / (tile - gun.ready) : 0;
         Sculpture held = model.body;
         if (gun.raise != Tile::GloveRaise) held.add(gun_hand(), {});
-        if (tile == gun.ready + 1 || (tile > gun.ready && gun.streams))
-            held.add(muzzle_flash(gun.flash_size, model.flash, tile), Stance{model.muzzle});
+
         const Stance stance = ready_stance().moved({0, -0.1 * lowered, -0.03 * kick}).pitched(12 * lowered - 4 * kick);
-        add_first_person(gallery, tile, tile == gun.ready ? gun.name : "", held.placed(stance));
+        Canvas screen(kEye.width, kEye.height);
+        if (tile == gun.ready + 1 || (tile > gun.ready && gun.streams))
+            add_blaze(screen, stance.point(model.muzzle), gun.flash_size, model.flash, tile);
+        screen.paste(photograph(held.placed(stance), kEye), 0, 0);
+        add_first_person(gallery, tile, tile == gun.ready ? gun.name : "", screen);
     }
 }
 
@@ -174,13 +214,14 @@ void draw_gestures(Gallery& gallery) {
         int16_t tile;
         float turn, pitch, roll;
     } kGestures[] = {
-        {Tile::GloveTurnLeft, 28, 0, 0},    {Tile::GloveTurnRight, -28, 0, 0}, {Tile::GloveStrafeLeft, 0, 0, -40},
+        {Tile::GloveTurnLeft, 18, 0, 0},    {Tile::GloveTurnRight, -28, 0, 0}, {Tile::GloveStrafeLeft, 0, 0, -40},
         {Tile::GloveStrafeRight, 0, 0, 40}, {Tile::GloveRise, 0, -18, 0},      {Tile::GloveRiseFast, 0, -32, 0},
-        {Tile::GloveSink, 0, 10, 0},        {Tile::GloveSinkFast, 0, 18, 0},
+        {Tile::GloveSink, 0, 8, 0},         {Tile::GloveSinkFast, 0, 14, 0},
     };
     for (const auto& [tile, turn, pitch, roll] : kGestures)
-        add_first_person(gallery, tile, "",
-                         glove().body.placed(ready_stance().turned(turn).pitched(pitch).rolled(roll)));
+        add_first_person(
+            gallery, tile, "",
+            photograph(glove().body.placed(ready_stance().turned(turn).pitched(pitch).rolled(roll)), kEye));
 }
 
 void draw_dropped(Gallery& gallery, const Gun& gun) {
@@ -196,8 +237,7 @@ GunModel pistol() {
     Sculpture gun = grip();
     gun.box({0, 0.05, 0.07}, {0.034, 0.022, 0.2}, kGunmetal);
     gun.box({0, 0.078, 0.075}, {0.038, 0.036, 0.23}, kSteel);
-    for (int groove = 0; groove < 4; ++groove)
-        gun.box({0, 0.076, groove * 0.012 - 0.025}, {0.04, 0.026, 0.004}, kGunmetal);
+    ribs(gun, {0, 0.076, -0.025}, 4, {0.04, 0.026, 0.005}, kGunmetal);
     barrel(gun, {0, 0.078, 0.18}, 0.03f, 0.011f, kBore);
     gun.box({0, 0.066, -0.044}, {0.01, 0.026, 0.014}, kGunmetal);
     gun.box({0, 0.101, 0.175}, {0.006, 0.012, 0.014}, glowing(0xff4020));
@@ -208,10 +248,10 @@ GunModel pistol() {
 GunModel shrike() {
     Sculpture gun = grip();
     gun.box({0, 0.075, 0.07}, {0.058, 0.072, 0.3}, kGunmetal);
-    gun.box({0, 0.06, -0.14}, {0.036, 0.07, 0.14}, kRubber);
+    breech(gun, {0, 0.072, -0.085}, 0.062f, 0xff8020);
     gun.box({0, 0.085, 0.06}, {0.062, 0.014, 0.16}, metal(0xc03020));
     gun.box(Stance{{0, -0.01, 0.14}}.pitched(-10), {0.036, 0.13, 0.06}, kSteel);
-    for (int rib = 0; rib < 7; ++rib) gun.box({0, 0.115, rib * 0.034 - 0.02}, {0.028, 0.012, 0.018}, kSteel);
+    ribs(gun, {0, 0.115, -0.02}, 7, {0.028, 0.012, 0.016}, kSteel);
     for (float side : {-1, 1}) barrel(gun, {side * 0.018, 0.085, 0.2}, 0.27f, 0.017f, kSteel);
     gun.box({0, 0.085, 0.4}, {0.078, 0.046, 0.03}, kGunmetal);
     gun.box({0, 0.118, 0.4}, {0.006, 0.024, 0.012}, glowing(0xff4020));

@@ -115,8 +115,8 @@ Canvas symbol_picture(int symbol, int size) {
     constexpr struct {
         Ramp ramp;
         int corners, skip;
-    } kSymbols[] = {{Ramp::Green, 3, 1},  {Ramp::Red, 4, 1},  {Ramp::Blue, 5, 2},  {Ramp::Yellow, 6, 3},
-                    {Ramp::Orange, 6, 2}, {Ramp::Cyan, 4, 2}, {Ramp::Violet, 6, 1}};
+    } kSymbols[] = {{Ramp::Green, 3, 1},  {Ramp::Red, 4, 1},   {Ramp::Blue, 5, 1},   {Ramp::Yellow, 6, 3},
+                    {Ramp::Orange, 8, 3}, {Ramp::Cyan, 16, 1}, {Ramp::Violet, 12, 6}};
     const auto [ramp, corners, skip] = kSymbols[symbol];
     const float radius = size / 2.0f;
     Canvas medallion(size, size);

@@ -108,7 +108,7 @@ Canvas help_page(int width, int height, float size) {
     for (const std::span<const Binding> bindings : {std::span(kPlayKeys), std::span(kScreenKeys)}) {
         int top = row_height * 5 / 2;
         const Rect card{left, top - 3, width * 29 / 64, row_height * static_cast<int>(bindings.size()) + 5};
-        page.fill(card, rgb(0x101824), 0.9f);
+        page.fill(card, rgb(0x141c28));
         page.bevel(card, 0.9f);
         for (const auto& [keys, action] : bindings) {
             const Rect cap{left + 5, top, key_width, row_height - static_cast<int>(size * 1.5f)};
@@ -122,6 +122,7 @@ Canvas help_page(int width, int height, float size) {
         }
         left = width - left - card.width;
     }
+    page.fill({0, height - row_height * 13 / 10, width, height}, rgb(0x080c1c));
     write_centred(page, {width / 2, height - row_height * 0.7f}, "These are the default keys. Esc returns.",
                   {kWhite, size, stretch});
     return page;

@@ -92,11 +92,11 @@ struct Sitting {
     // Spins and topples backward, to end up lying across the picture.
     Canvas falling(float progress) const {
         const float toppled = saturate(progress * 1.2f);
-        const Stance feet = Stance{{0.85 * toppled, 0.13 * toppled, 0}}.turned(20 + 62 * toppled);
+        const Stance feet = Stance{{0.85 * toppled, 0.13 * toppled, 0}}.turned(20 + 56 * toppled);
         Sculpture scene = person(costume, female, mix(flinching(), sprawling(), progress))
-                              .placed(feet.pitched(-90 * toppled * std::sqrt(toppled)).turned(-35 * toppled));
-        if (progress >= 1) scene.ball({-0.3, 0, 0.1}, {0.55, 0.012, 0.4}, {rgb(0x701010), 0.2f});
-        return sprite_of(scene, kPropScale, 8 + 6 * toppled);
+                              .placed(feet.pitched(-90 * toppled * std::sqrt(toppled)).turned(-8 * toppled));
+        if (progress >= 1) scene.ball({-0.3, 0.02, -0.2}, {0.62, 0.012, 0.45}, {rgb(0x701010), 0.2f});
+        return sprite_of(scene, kPropScale, 8 + 10 * toppled);
     }
 
     void death(int first, const std::string& name, int frames) const {

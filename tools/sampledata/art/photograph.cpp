@@ -95,8 +95,7 @@ struct Extent {
             const auto side = [&](int bit) { return corner & bit ? 1.0f : -1.0f; };
             const Vec point = solid.stance.point(
                 {side(1) * solid.reach.x * flare, side(2) * solid.reach.y * flare, side(4) * solid.reach.z});
-            const float scale = camera.perspective ? camera.scale / std::max(-point.z, 0.01f) : camera.scale;
-            const float x = camera.origin.x + point.x * scale, y = camera.origin.y - point.y * scale * camera.squash;
+            const auto [x, y] = camera.project(point);
             left = std::min(left, x);
             right = std::max(right, x);
             top = std::min(top, y);
@@ -153,7 +152,10 @@ private:
         const auto& [hit, solid] = samples_[y * width_ + x];
         const Paint& paint = solid->paint;
         const Vec normal = solid->stance.direction(hit.normal / solid->reach).unit();
-        if (paint.glows) return mix(paint.colour, kWhite, std::pow(saturate(normal.z), 6.0f) * 0.55f);
+        if (paint.glows) {
+            const float heat = solid->shape == Solid::Shape::Box ? 0.15f : std::pow(saturate(normal.z), 6.0f) * 0.55f;
+            return mix(paint.colour, kWhite, heat);
+        }
         const float grain = 1 + paint.mottle * (speckle(x / kSamples, y / kSamples, 5) - 0.5f) * 2;
         const float light = 0.36f + 0.08f * normal.y + 0.85f * saturate(normal.dot(kKey));
         const float shine = std::pow(saturate(normal.dot(kHighlight)), 14.0f) * paint.gloss;
@@ -180,6 +182,11 @@ private:
 };
 
 }  // namespace
+
+Spot Camera::project(Vec point) const {
+    const float size = perspective ? scale / std::max(-point.z, 0.01f) : scale;
+    return {origin.x + point.x * size, origin.y - point.y * size * squash};
+}
 
 Canvas photograph(const Sculpture& sculpture, const Camera& camera) {
     Exposure exposure(camera);

@@ -59,14 +59,14 @@ struct Paint {
     Colour colour;
     float gloss = 0.1f;    // strength of highlights
     float mottle = 0.12f;  // unevenness of the surface
-    bool glows = false;    // needs no light, and is white-hot where it faces the viewer
+    bool glows = false;    // needs no light; a round thing is white-hot where it faces the viewer
 };
 
 constexpr Paint matte(uint32_t hex, float mottle = 0.12f) {
     return {rgb(hex), 0.06f, mottle};
 }
 constexpr Paint metal(uint32_t hex) {
-    return {rgb(hex), 0.55f, 0.08f};
+    return {rgb(hex), 0.55f, 0.05f};
 }
 constexpr Paint glowing(uint32_t hex) {
     return {rgb(hex), 0, 0, true};
@@ -112,6 +112,8 @@ struct Camera {
     float scale;               // pixels a metre; with perspective, at a distance of one metre
     bool perspective = false;  // the eye is at the origin, and everything must lie in front of it
     float squash = 1;          // of heights, for screens whose pixels are not square
+
+    Spot project(Vec point) const;
 };
 
 Canvas photograph(const Sculpture& sculpture, const Camera& camera);

@@ -17,7 +17,7 @@ Canvas font_sheet(uint32_t top, uint32_t bottom) {
     for (char character = ' '; character <= '~'; ++character) {
         Canvas cell(8, 8);
         const std::string text(1, character);
-        const bool narrow_gaps = std::string_view("MWmw#%&*@\"0").find(character) != std::string_view::npos;
+        const bool narrow_gaps = std::string_view("MWmw#%&*@\"").find(character) != std::string_view::npos;
         for (const Spot shadow : {Spot{0, 0}, Spot{0, 1}, Spot{1, 1}, Spot{2, 0}, Spot{2, 1}, Spot{3, 1}})
             write_text(cell, shadow, text, {kBlack});
         write_text(cell, {1, 0}, text, {});

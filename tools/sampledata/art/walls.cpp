@@ -126,7 +126,7 @@ Canvas wood_panels() {
 Canvas marble() {
     Canvas wall = paint(kTextureSize, kTextureSize, [](int x, int y) {
         const float vein = std::abs(std::sin((x + y) * 0.049f + 9 * blotches(x, y, 4, 4, 6)));
-        return mix(rgb(0x808c9c), rgb(0xc8d0d8), std::sqrt(vein) * 1.1f);
+        return mix(rgb(0x808080), rgb(0xd0d0d0), std::sqrt(vein) * 1.1f);
     });
     lay(wall, kWholeTexture, {64, 64, 0, 0x485058, 0.06f, 0.14f});
     return wall;
@@ -379,7 +379,7 @@ Canvas bars(int top, int pitch, uint32_t colour) {
 
 Canvas glass() {
     Canvas wall = material(0x506070, 0.05f, 0);
-    window(wall, kWholeTexture.inset(3), 0xa8d8e8, 0x5890b0);
+    window(wall, kWholeTexture.inset(3), 0xb8cce0, 0x7088a0);
     return wall;
 }
 

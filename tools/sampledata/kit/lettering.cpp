@@ -14,7 +14,7 @@ constexpr uint64_t kGlyphs[] = {
     0x040f140e051e0400, 0x1919020408131300, 0x0c12140815120d00, 0x0404080000000000,  // $ % & '
     0x0204080808040200, 0x0804020202040800, 0x0004150e15040000, 0x0004041f04040000,  // ( ) * +
     0x0000000000040408, 0x0000001f00000000, 0x00000000000c0c00, 0x0101020408101000,  // , - . /
-    0x0e11111511110e00, 0x040c040404040e00, 0x1e01010e10101f00, 0x1e01010e01011e00,  // 0 1 2 3
+    0x0e11111111110e00, 0x040c040404040e00, 0x1e01010e10101f00, 0x1e01010e01011e00,  // 0 1 2 3
     0x1111111f01010100, 0x1f10101e01011e00, 0x0e10101e11110e00, 0x1f01010204040400,  // 4 5 6 7
     0x0e11110e11110e00, 0x0e11110f01010e00, 0x0000040000040000, 0x0000040000040408,  // 8 9 : ;
     0x0204081008040200, 0x00001f001f000000, 0x0804020102040800, 0x0e11010204000400,  // < = > ?
@@ -42,18 +42,41 @@ bool has_dot(char character, int column, int row) {
     return kGlyphs[character - ' '] >> (8 * (kLetterHeight - 1 - row) + kDotsAcross - 1 - column) & 1;
 }
 
+// `from` and `to` count dots from the character's top left corner.
+void stroke(Canvas& canvas, Spot origin, Spot from, Spot to, const Lettering& style) {
+    const auto centre = [&](Spot dot) {
+        return Spot{origin.x + (dot.x + 0.5f) * style.size * style.stretch, origin.y + (dot.y + 0.5f) * style.size};
+    };
+    canvas.line(centre(from), centre(to), style.size * style.weight, style.colour);
+}
+
 // Joins a dot to its neighbours on the right and below; diagonally only where no corner joins them already.
 void stroke_from_dot(Canvas& canvas, Spot origin, char character, int column, int row, const Lettering& style) {
-    const auto centre = [&](int across, int down) {
-        return Spot{origin.x + (column + across + 0.5f) * style.size * style.stretch,
-                    origin.y + (row + down + 0.5f) * style.size};
-    };
     const auto dot = [&](int across, int down) { return has_dot(character, column + across, row + down); };
     constexpr int kNeighbours[][2] = {{0, 0}, {1, 0}, {0, 1}, {1, 1}, {-1, 1}};
     for (const auto& [across, down] : kNeighbours) {
         const bool cuts_corner = across != 0 && down != 0 && (dot(across, 0) || dot(0, down));
         if (dot(across, down) && !cuts_corner)
-            canvas.line(centre(0, 0), centre(across, down), style.size * style.weight, style.colour);
+            stroke(canvas, origin, {column, row}, {column + across, row + down}, style);
+    }
+}
+
+void write_character(Canvas& canvas, Spot origin, char character, const Lettering& style) {
+    const bool dot_for_dot = style.size == 1 && style.stretch == 1;
+    if (character == 'V' && !dot_for_dot) {  // its dots, once joined, would read as a U
+        for (int top : {0, kDotsAcross - 1})
+            stroke(canvas, origin, {top, 0}, {kDotsAcross / 2, kLetterHeight - 2}, style);
+        return;
+    }
+    for (int row = 0; row < kLetterHeight; ++row) {
+        for (int column = 0; column < kDotsAcross; ++column) {
+            if (!has_dot(character, column, row)) continue;
+            if (dot_for_dot) {
+                canvas.plot(static_cast<int>(origin.x) + column, static_cast<int>(origin.y) + row, style.colour);
+            } else {
+                stroke_from_dot(canvas, origin, character, column, row, style);
+            }
+        }
     }
 }
 
@@ -64,18 +87,8 @@ float text_width(std::string_view text, const Lettering& style) {
 }
 
 void write_text(Canvas& canvas, Spot top_left, std::string_view text, const Lettering& style) {
-    const bool dot_for_dot = style.size == 1 && style.stretch == 1;
     for (char character : text) {
-        for (int row = 0; row < kLetterHeight; ++row) {
-            for (int column = 0; column < kDotsAcross; ++column) {
-                if (!has_dot(character, column, row)) continue;
-                if (dot_for_dot)
-                    canvas.plot(static_cast<int>(top_left.x) + column, static_cast<int>(top_left.y) + row,
-                                style.colour);
-                else
-                    stroke_from_dot(canvas, top_left, character, column, row, style);
-            }
-        }
+        write_character(canvas, top_left, character, style);
         top_left.x += kLetterAdvance * style.size * style.stretch;
     }
 }
