@@ -27,6 +27,11 @@ constexpr int32_t to_int32(double value) {
     return value <= Limits::min() ? Limits::min() : 0;
 }
 
+// value << count, or value >> -count when the count is negative.
+constexpr int32_t shift_up(int32_t value, int count) {
+    return count >= 0 ? static_cast<int32_t>(int64_t{value} << count) : value >> -count;
+}
+
 // (a * b) >> shift
 constexpr int32_t mulshr(int32_t a, int32_t b, int shift) {
     return static_cast<int32_t>((int64_t{a} * b) >> shift);

@@ -46,7 +46,7 @@ void rotatesprite(int32_t sx, int32_t sy, int32_t z, int angle, int picnum, int 
                   int cy1, int cx2, int cy2);
 
 // Draws a screen sprite as it stands: no animation and no queue.
-void dorotatesprite(const ScreenSprite& sprite);
+void dorotatesprite(const ScreenSprite& picture);
 
 // Forgets every permanent screen sprite.
 void flushperms();

@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "engine/base/fixed_point.h"
+#include "engine/base/maths.h"
 
 inline constexpr int32_t kLevelHorizon = 100;  // drawrooms' horizon for a level view
 inline constexpr int kExactSector = 4096;      // added to drawrooms' sector: use it even if the viewer is outside it
@@ -35,7 +36,6 @@ extern int32_t globalcisibility;  // level floors and ceilings
 
 extern uint8_t* frameoffset;     // the view window's top-left pixel in the frame
 extern bool inpreparemirror;     // the next view is a mirror pass; the renderer that draws it clears this
-extern int32_t beforedrawrooms;  // 1 from nextpage until the frame's 3D view or overhead map is drawn, then 0
 
 // Sets the eye and everything above that follows from it.
 void set_camera(int32_t x, int32_t y, int32_t z, int angle, int32_t horizon, int sectnum);
@@ -49,12 +49,13 @@ inline int32_t sector_visibility(int32_t factor, uint8_t sector_byte) {
     return sector_byte == 0 ? factor : mulshr(factor, static_cast<uint8_t>(sector_byte + 16), 4);
 }
 
-struct ViewSpacePoint {
-    int32_t x, y;
-};
+// A map point relative to the eye.
+inline Point2 from_eye(Point2 point) {
+    return point - Point2{globalposx, globalposy};
+}
 
-// The view-space position of a point that lies (dx, dy) map units from the eye.
-inline ViewSpacePoint to_view_space(int32_t dx, int32_t dy) {
-    return {dmulshr(dy, cosglobalang, -dx, singlobalang, 6),
-            dmulshr(dx, cosviewingrangeglobalang, dy, sinviewingrangeglobalang, 6)};
+// The view-space position of a point given relative to the eye.
+inline Point2 to_view_space(Point2 offset) {
+    return {dmulshr(offset.y, cosglobalang, -offset.x, singlobalang, 6),
+            dmulshr(offset.x, cosviewingrangeglobalang, offset.y, sinviewingrangeglobalang, 6)};
 }

@@ -24,11 +24,11 @@ inline constexpr int32_t kNearestSpriteDepth = 1024;  // at this depth and neare
 // Copies a sector's sprites into `tsprite`, but for invisible ones and face sprites that `is_ahead` of the eye denies.
 void collect_sprites(int sectnum, bool (*is_ahead)(const spriterec&));
 
-// Makes the draw list from `tsprite`: drops what is out of view or has no valid sector, and sorts the rest.
+// Makes the draw list from `tsprite`: drops what is out of view and sorts the rest.
 void sort_draw_list();
 
 // Closes up the draw list over the entries whose pointer has been set to null.
 void close_up_draw_list();
 
 // Whether the sprite stands on the side that the wall faces, or exactly on its line.
-bool spritewallfront(const spriterec& sprite, int wallnum);
+bool spritewallfront(const spriterec& entry, int wallnum);

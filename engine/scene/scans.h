@@ -10,6 +10,7 @@
 #include <array>
 #include <cstdint>
 
+#include "engine/base/bit_array.h"
 #include "engine/world/records.h"
 
 inline constexpr int kMaxScans = 4096;  // also bounds the bunches and the masked walls
@@ -30,15 +31,26 @@ extern std::array<int16_t, kMaxScans> maskwall;  // scans with a see-through ove
 extern int16_t sectorbordercnt;
 extern std::array<int16_t, kMaxBorderSectors> sectorborder;
 
-extern std::array<uint8_t, kMaxSectors / 8> gotsector;  // one bit a sector: scanned for the last view or overhead map
+extern BitArray<kMaxSectors> gotsector;  // the sectors scanned for the last view or overhead map
 
-inline bool was_scanned(int sectnum) {
-    return (gotsector[sectnum >> 3] >> (sectnum & 7) & 1) != 0;
+struct ScanRange {
+    struct Iterator {
+        int scan;
+        int operator*() const { return scan; }
+        void operator++() { scan = p2[scan]; }
+        bool operator==(const Iterator&) const = default;
+    };
+
+    int first;
+
+    Iterator begin() const { return {first}; }
+    static Iterator end() { return {-1}; }
+};
+
+// for (int scan : scans_of(bunch)) visits a bunch from left to right.
+inline ScanRange scans_of(int bunch) {
+    return {bunchfirst[bunch]};
 }
-inline void mark_scanned(int sectnum) {
-    gotsector[sectnum >> 3] |= 1 << (sectnum & 7);
-}
-void forget_scanned_sectors();
 
 // ---- Scanning a sector: add_scan for each visible wall, close_scan_loop after each loop, then form_bunches.
 

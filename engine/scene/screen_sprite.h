@@ -31,10 +31,10 @@ struct ScreenSprite {
 struct TileAnchor {
     int32_t x, y;
 };
-TileAnchor tile_anchor(const ScreenSprite& sprite);
+TileAnchor tile_anchor(const ScreenSprite& picture);
 
 // The sprite with sx, sy and z in true pixels, when kScreenScaled gave them in 320 x 200 units.
-ScreenSprite scaled_to_screen(ScreenSprite sprite);
+ScreenSprite scaled_to_screen(ScreenSprite picture);
 
 // What the sprite's width must be multiplied by, beyond its scale.
 enum class WidthCorrection {
@@ -42,4 +42,4 @@ enum class WidthCorrection {
     PixelAspect,  // `xyaspect`
     Stretch,      // 1.2
 };
-WidthCorrection width_correction(const ScreenSprite& sprite);
+WidthCorrection width_correction(const ScreenSprite& picture);
