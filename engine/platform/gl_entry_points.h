@@ -27,6 +27,7 @@
     REQUIRED(glDepthMask) \
     REQUIRED(glDepthRange) \
     REQUIRED(glReadPixels) \
+    REQUIRED(glReadBuffer) \
     REQUIRED(glGenTextures) \
     REQUIRED(glDeleteTextures) \
     REQUIRED(glBindTexture) \

@@ -1,4 +1,5 @@
 // Entry points of the polygon renderer that have no body yet.
+#include "engine/polygon/drawing.h"
 #include "engine/polygon/polyrend.h"
 #include "engine/polygon/settings.h"
 
@@ -23,3 +24,24 @@ void polyrend_aftershowframe() {}
 void polyrend_texinvalidate(int, int, int) {}
 void polyrend_texinvalidateall() {}
 void replace_voxel_model(int, const std::string&) {}
+
+void polyrend_drawrooms() {}
+void polyrend_drawsprite(int) {}
+void polyrend_drawmaskwall(int) {}
+bool polyrend_scan_covers(int, double) {
+    return false;
+}
+bool polyrend_texmayhavealpha(int, int) {
+    return true;
+}
+void polyrend_dorotatesprite(const ScreenSprite&) {}
+void polyrend_fillpolygon(const Outline&, const OutlineTexture&) {}
+int polyrend_printext256(int, int, int, int, std::string_view, int) {
+    return -1;
+}
+int polyrend_drawline256(int32_t, int32_t, int32_t, int32_t, uint8_t) {
+    return -1;
+}
+int polyrend_plotpixel(int, int, uint8_t) {
+    return -1;
+}

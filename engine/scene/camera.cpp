@@ -21,6 +21,7 @@ int32_t cosviewingrangeglobalang, sinviewingrangeglobalang;
 int32_t globalvisibility, globalpisibility, globalhisibility, globalcisibility;
 uint8_t* frameoffset;
 bool inpreparemirror;
+bool beforedrawrooms = true;
 
 std::array<int16_t, 1 << kMaxSkyBits> pskyoff;
 int16_t pskybits;

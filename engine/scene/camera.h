@@ -34,8 +34,9 @@ extern int32_t globalpisibility;  // skies
 extern int32_t globalhisibility;  // floor sprites
 extern int32_t globalcisibility;  // level floors and ceilings
 
-extern uint8_t* frameoffset;     // the view window's top-left pixel in the frame
-extern bool inpreparemirror;     // the next view is a mirror pass; the renderer that draws it clears this
+extern uint8_t* frameoffset;  // the view window's top-left pixel in the frame
+extern bool inpreparemirror;  // the next view is a mirror pass; the renderer that draws it clears this
+extern bool beforedrawrooms;  // no 3D view or overhead map has been drawn since the last nextpage
 
 // Sets the eye and everything above that follows from it.
 void set_camera(int32_t x, int32_t y, int32_t z, int angle, int32_t horizon, int sectnum);

@@ -43,7 +43,8 @@ constexpr auto read_font(std::string_view text) {
 }
 
 constexpr textfontdesc kNormal{.cell_width = 8, .cell_height = 8, .bytes_per_glyph = 8};
-constexpr textfontdesc kSmall{.cell_width = 4, .cell_height = 6, .bytes_per_glyph = 8, .bit_offset = 2, .row_offset = 1};
+constexpr textfontdesc kSmall{
+    .cell_width = 4, .cell_height = 6, .bytes_per_glyph = 8, .bit_offset = 2, .row_offset = 1};
 constexpr textfontdesc kTall{.cell_width = 8, .cell_height = 14, .bytes_per_glyph = 14};
 
 constexpr auto textfont = read_font<kNormal>(

@@ -26,7 +26,7 @@ struct OutlineTexture {
     int shade;   // a valid shade row
     int pal;     // a palette lookup that exists
     OutlineFill fill;
-    int16_t plane_blend;  // kPlaneBlendMask bits; OpenGL follows these, and so blends see-through floors too
+    int16_t plane_blend;        // kPlaneBlendMask bits; OpenGL follows these, and so blends see-through floors too
     int log_width, log_height;  // how many top bits of u and of v choose the texel
     int32_t origin_u, origin_v;
     int32_t u_per_column, v_per_column;

@@ -22,5 +22,6 @@ inline Surface surface_of(const sectorrec& s, Plane plane) {
         return {s.ceilingz,     s.ceilingstat, s.ceilingpicnum,   s.ceilingheinum,
                 s.ceilingshade, s.ceilingpal,  s.ceilingxpanning, s.ceilingypanning};
     }
-    return {s.floorz, s.floorstat, s.floorpicnum, s.floorheinum, s.floorshade, s.floorpal, s.floorxpanning, s.floorypanning};
+    return {s.floorz,     s.floorstat, s.floorpicnum,   s.floorheinum,
+            s.floorshade, s.floorpal,  s.floorxpanning, s.floorypanning};
 }
