@@ -1,0 +1,130 @@
+// Takes the picture from the 8-bit frame or from OpenGL, and finds it a free file name.
+#include "engine/frame/screenshot.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <new>
+#include <string>
+
+#include "engine/base/files.h"
+#include "engine/base/log.h"
+#include "engine/frame/image_writers.h"
+#include "engine/platform/opengl.h"
+#include "engine/scene/camera.h"
+#include "engine/scene/view.h"
+
+int32_t captureformat = kCapturePng;
+uint8_t captureatnextpage;
+
+namespace {
+
+constexpr size_t kLongestPattern = 19;
+constexpr size_t kNumberDigits = 4;
+constexpr size_t kExtensionLength = 3;
+constexpr int kLastNumber = 9999;
+constexpr uint8_t kOppositeColour = 15;  // XOR turns each of the 2D mode's 16 colours into its opposite
+constexpr mode_t kAsUmaskAllows = 0666;
+
+std::string capturename = "capt0000.xxx";
+int capturecount;  // the next number to try
+
+struct Format {
+    const char* extension;
+    Bytes (*encode)(const CapturedFrame&);
+};
+
+Format chosen_format() {
+    switch (captureformat) {
+        case kCaptureTga: return {"tga", tga_file};
+        case kCapturePcx: return {"pcx", pcx_file};
+        default: return {"png", png_file};
+    }
+}
+
+bool is_valid_pattern(std::string_view pattern) {
+    const size_t dot = pattern.rfind('.');
+    return pattern.size() <= kLongestPattern && dot != std::string_view::npos && dot >= kNumberDigits &&
+           pattern.size() - dot > kExtensionLength;
+}
+
+// Creates the next numbered file that does not exist yet, and leaves its name in `capturename`.
+Descriptor screencapture_openfile(const char* extension) {
+    const size_t dot = capturename.rfind('.');
+    capturename.replace(dot + 1, kExtensionLength, extension);
+    while (capturecount <= kLastNumber) {
+        const std::string digits = std::to_string(kLastNumber + 1 + capturecount).substr(1);
+        capturename.replace(dot - kNumberDigits, kNumberDigits, digits);
+        Descriptor file(open(capturename.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, kAsUmaskAllows));
+        if (!file && errno != EEXIST) break;
+        ++capturecount;
+        if (file) return file;
+    }
+    return Descriptor();
+}
+
+CapturedFrame copy_frame(bool inverted) {
+    CapturedFrame frame{xdim, ydim, &curpalettefaded};
+    for (int y = 0; y < ydim; ++y)
+        frame.pixels.insert(frame.pixels.end(), frameplace + ylookup[y], frameplace + ylookup[y] + xdim);
+    if (inverted) {
+        for (uint8_t& pixel : frame.pixels) pixel ^= kOppositeColour;
+    }
+    return frame;
+}
+
+CapturedFrame read_back_frame() {
+    CapturedFrame frame{xdim, ydim, nullptr};
+    Bytes bottom_up(frame.row_size() * ydim);
+
+    // Between nextpage and the next view the back buffer holds nothing; the picture is the one on show.
+    const bool already_shown = beforedrawrooms && captureatnextpage == 0;
+    GLint usual_buffer = GL_BACK;
+    glfunc.glGetIntegerv(GL_READ_BUFFER, &usual_buffer);
+    if (already_shown) glfunc.glReadBuffer(GL_FRONT);
+    glfunc.glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glfunc.glReadPixels(0, 0, xdim, ydim, GL_RGB, GL_UNSIGNED_BYTE, bottom_up.data());
+    glfunc.glReadBuffer(usual_buffer);
+
+    for (const uint8_t* end = bottom_up.data() + bottom_up.size(); end != bottom_up.data(); end -= frame.row_size())
+        frame.pixels.insert(frame.pixels.end(), end - frame.row_size(), end);
+    return frame;
+}
+
+// The whole file's contents; empty when there is no picture or no memory for it.
+Bytes screencapture_writeframe(const Format& format, int flags) {
+    const bool in_3d = qsetmode == kVideoState3d;
+    try {
+        if (in_3d && rendmode == kRenderOpenGl) return format.encode(read_back_frame());
+        if (frameplace) return format.encode(copy_frame(!in_3d && (flags & kCaptureInverted)));
+        return {};
+    } catch (const std::bad_alloc&) {
+        return {};
+    }
+}
+
+}  // namespace
+
+int screencapture(const char* pattern, int flags) {
+    if (pattern) {
+        if (!is_valid_pattern(pattern)) return -1;
+        capturename = pattern;
+    }
+    if (qsetmode == kVideoState3d && (flags & kCaptureDeferred) && captureatnextpage == 0) {
+        captureatnextpage = static_cast<uint8_t>(flags);
+        return 0;
+    }
+
+    const Format format = chosen_format();
+    const Bytes contents = screencapture_writeframe(format, flags);
+    if (contents.empty()) return -1;
+    Descriptor file = screencapture_openfile(format.extension);
+    if (!file) return -1;
+    if (!write_all(file.get(), contents) || !file.close()) {
+        unlink(capturename.c_str());
+        return -1;
+    }
+    wrenkprintf("Saved screenshot to %s\n", capturename.c_str());
+    return 0;
+}
