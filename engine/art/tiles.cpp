@@ -38,10 +38,6 @@ int frame_offset(picanmword animation) {
     }
 }
 
-int wrap(int value, int count) {
-    return (value % count + count) % count;
-}
-
 }  // namespace
 
 void set_tile_size(int tile, int width, int height) {
@@ -93,9 +89,9 @@ void copytilepiece(int source_tile, Point2 source, Point2 size, int destination_
     const Point2 to_size = {tilesizx[destination_tile], tilesizy[destination_tile]};
     const Point2 shift = source - destination;
     for (int x = std::max(destination.x, 0); x < std::min(destination.x + size.x, to_size.x); ++x) {
-        const int column_start = wrap(x + shift.x, from_size.x) * from_size.y;
+        const int column_start = floored_modulo(x + shift.x, from_size.x) * from_size.y;
         for (int y = std::max(destination.y, 0); y < std::min(destination.y + size.y, to_size.y); ++y) {
-            const uint8_t colour = from[column_start + wrap(y + shift.y, from_size.y)];
+            const uint8_t colour = from[column_start + floored_modulo(y + shift.y, from_size.y)];
             if (colour != kTransparentColour) to[x * to_size.y + y] = colour;
         }
     }

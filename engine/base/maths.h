@@ -45,6 +45,11 @@ constexpr uint32_t manhattan_distance(Point2 a, Point2 b) {
     return magnitude(a.x - b.x) + magnitude(a.y - b.y);
 }
 
+// A remainder in 0..count - 1, also of a negative value.
+constexpr int floored_modulo(int value, int count) {
+    return (value % count + count) % count;
+}
+
 inline constexpr int kFullTurn = 2048;
 inline constexpr int kHalfTurn = 1024;
 inline constexpr int kQuarterTurn = 512;

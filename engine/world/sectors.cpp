@@ -42,10 +42,6 @@ void align_slope(const wallrec& hinge, Point2 point, int32_t rise, int16_t& hein
     stat = heinum != 0 ? stat | kPlaneSloped : stat & ~kPlaneSloped;
 }
 
-int wrap(int value, int count) {
-    return (value % count + count) % count;
-}
-
 // How many walls the loop through `wallnum` has; 0 when it does not close within `walls`.
 int loop_length(IndexRange walls, int wallnum) {
     int w = wallnum;
@@ -59,8 +55,9 @@ int loop_length(IndexRange walls, int wallnum) {
 // Renumbers a run of walls so that the one at `offset` comes first.
 void rotate_walls(IndexRange walls, int offset) {
     wallrec* const first = &wall[walls.first];
-    std::rotate(first, first + wrap(offset, walls.count), first + walls.count);
-    for (const int w : walls) wall[w].point2 = walls.first + wrap(wall[w].point2 - walls.first - offset, walls.count);
+    std::rotate(first, first + floored_modulo(offset, walls.count), first + walls.count);
+    for (const int w : walls)
+        wall[w].point2 = walls.first + floored_modulo(wall[w].point2 - walls.first - offset, walls.count);
 }
 
 }  // namespace
