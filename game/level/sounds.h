@@ -16,6 +16,7 @@ inline constexpr int16_t PreparedItemOff = 49;
 inline constexpr int16_t HealthMeter = 50;
 inline constexpr int16_t RearView = 51;
 inline constexpr int16_t MenuSelect = 52;
+inline constexpr int16_t MenuEnter = 53;
 inline constexpr int16_t MenuLeave = 54;
 inline constexpr int16_t MenuMove = 55;
 

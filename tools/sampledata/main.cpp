@@ -6,6 +6,7 @@
 
 #include "engine/base/files.h"
 #include "tools/sampledata/art/gallery.h"
+#include "tools/sampledata/audio/banks.h"
 #include "tools/sampledata/kit/group_writer.h"
 #include "tools/sampledata/kit/palette.h"
 
@@ -17,6 +18,8 @@ std::vector<NamedFile> sample_files(const Gallery& gallery) {
     files.push_back({"palette.dat", palette_file()});
     files.push_back({"lookup.dat", tint_lookups()});
     files.push_back({"tiles000.art", art_file(gallery.tiles())});
+    files.push_back({"sounds", sound_bank()});
+    files.push_back({"songs", song_bank()});
     return files;
 }
 
