@@ -154,7 +154,6 @@ void make_frame(const Mode& mode) {
     frame.assign(imageSize, 0);
     frameplace = frame.data();
     numpages = 1;
-    if (video_hooks.row_length_changed) video_hooks.row_length_changed(bytesperline);
     for (int row = 0; row <= mode.size.height; ++row) ylookup[row] = row * bytesperline;
 }
 

@@ -37,8 +37,7 @@ void shutdownvideo();
 // How the layers above follow a change of mode. Each entry may be null.
 struct VideoHooks {
     void (*release_gl_objects)() = nullptr;  // the context is about to go, or is new: forget every GL object
-    void (*row_length_changed)(int32_t bytes_per_line) = nullptr;  // there is a new 8-bit frame
-    void (*reapply_palette)() = nullptr;                           // the mode is up and has no palette yet
+    void (*reapply_palette)() = nullptr;     // the mode is up and has no palette yet
 };
 extern VideoHooks video_hooks;
 
