@@ -1,5 +1,7 @@
 // generate_sample_data OUTPUT_FOLDER: writes "stuff.dat" and "names.h", the same bytes every time.
+#include <algorithm>
 #include <cstdio>
+#include <iterator>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -7,6 +9,7 @@
 #include "engine/base/files.h"
 #include "tools/sampledata/art/gallery.h"
 #include "tools/sampledata/audio/banks.h"
+#include "tools/sampledata/films/films.h"
 #include "tools/sampledata/kit/group_writer.h"
 #include "tools/sampledata/kit/palette.h"
 
@@ -20,6 +23,8 @@ std::vector<NamedFile> sample_files(const Gallery& gallery) {
     files.push_back({"tiles000.art", art_file(gallery.tiles())});
     files.push_back({"sounds", sound_bank()});
     files.push_back({"songs", song_bank()});
+    std::ranges::move(story_films(gallery.tiles()), std::back_inserter(files));
+    std::ranges::move(menu_videos(gallery.tiles()), std::back_inserter(files));
     return files;
 }
 
