@@ -47,6 +47,7 @@ Gallery draw_gallery() {
 }
 
 Bytes tint_lookups() {
+    constexpr float kWhiteLevel = 0.84f;  // the top of a ramp is too pale to tell from white
     constexpr struct {
         uint8_t number;
         Ramp ramp;
@@ -59,7 +60,7 @@ Bytes tint_lookups() {
     for (const auto& [number, ramp] : kTints) {
         Lookup lookup{number, {}};
         for (int index = 0; index < kClearIndex; ++index)
-            lookup.remap[index] = nearest_index(tone(ramp, luminance(sample_colour(index))));
+            lookup.remap[index] = nearest_index(tone(ramp, kWhiteLevel * luminance(sample_colour(index))));
         lookup.remap[kClearIndex] = kClearIndex;
         lookups.push_back(lookup);
     }

@@ -25,44 +25,34 @@ constexpr RampColours kRamps[] = {
 };
 
 int to_component(float value) {
-    return static_cast<int>(saturate(value) * kBrightest + 0.5f);
+    return static_cast<int>(std::lrint(saturate(value) * kBrightest));
 }
 
-Colour colour_of(const Palette& palette, int index) {
-    const auto component = [&](int which) { return static_cast<float>(palette[3 * index + which]) / kBrightest; };
-    return {component(0), component(1), component(2)};
+// A wrong hue shows more than a wrong brightness, so it counts twice.
+uint8_t search_palette(int red, int green, int blue) {
+    const Palette& palette = sample_palette();
+    int best = 0, least = INT_MAX;
+    for (int index = 0; index < kClearIndex; ++index) {
+        const int r = palette[3 * index] - red, g = palette[3 * index + 1] - green, b = palette[3 * index + 2] - blue;
+        const int error = 3 * r * r + 5 * g * g + 2 * b * b + 3 * (r - g) * (r - g) + 3 * (b - g) * (b - g);
+        if (error >= least) continue;
+        least = error;
+        best = index;
+    }
+    return best;
 }
 
-// Finds nearest colours in one palette, and remembers its answers.
-class ColourSearch {
-public:
-    explicit ColourSearch(const Palette& palette) : palette_(palette) {}
-
-    uint8_t nearest(Colour colour) {
-        const int red = to_component(colour.red), green = to_component(colour.green), blue = to_component(colour.blue);
-        uint8_t& answer = answers_[red << 12 | green << 6 | blue];
-        if (answer == kClearIndex) answer = search(red, green, blue);
-        return answer;
-    }
-
-private:
-    // A wrong hue shows more than a wrong brightness, most of all as a coloured band in a wall's shading.
-    uint8_t search(int red, int green, int blue) const {
-        int best = 0, least = INT_MAX;
-        for (int index = 0; index < kClearIndex; ++index) {
-            const int r = palette_[3 * index] - red, g = palette_[3 * index + 1] - green;
-            const int b = palette_[3 * index + 2] - blue;
-            const int error = 3 * r * r + 5 * g * g + 2 * b * b + 3 * (r - g) * (r - g) + 3 * (b - g) * (b - g);
-            if (error >= least) continue;
-            least = error;
-            best = index;
-        }
-        return best;
-    }
-
-    Palette palette_;
-    std::vector<uint8_t> answers_ = std::vector<uint8_t>(1 << 18, kClearIndex);  // the clear index: not asked yet
-};
+// A shaded colour stays on its own ramp: the nearest of all would put bands of other hues across a wall.
+uint8_t darkened(int index, float light) {
+    if (index == kClearIndex) return index;
+    const float wanted = luminance(sample_colour(index)) * light;
+    const auto error = [&](int candidate) { return std::abs(luminance(sample_colour(candidate)) - wanted); };
+    const int darkest = index < kGreySteps ? 0 : index - index % kRampSteps;
+    int best = 0;  // black, for what is darker than its ramp goes
+    for (int candidate = darkest; candidate <= index; ++candidate)
+        if (error(candidate) < error(best)) best = candidate;
+    return best;
+}
 
 Colour ramp_colour(int index) {
     if (index == kClearIndex) return rgb(0xff00ff);  // far from every colour in use
@@ -95,29 +85,29 @@ const Palette& sample_palette() {
 }
 
 Colour sample_colour(int index) {
-    return colour_of(sample_palette(), index);
+    const auto component = [&](int which) {
+        return static_cast<float>(sample_palette()[3 * index + which]) / kBrightest;
+    };
+    return {component(0), component(1), component(2)};
 }
 
 uint8_t nearest_index(Colour colour) {
-    static ColourSearch search(sample_palette());
-    return search.nearest(colour);
+    static std::vector<uint8_t> answers(1 << 18, kClearIndex);  // the clear index: not asked yet
+    const int red = to_component(colour.red), green = to_component(colour.green), blue = to_component(colour.blue);
+    uint8_t& answer = answers[red << 12 | green << 6 | blue];
+    if (answer == kClearIndex) answer = search_palette(red, green, blue);
+    return answer;
 }
 
-Bytes palette_file(const Palette& palette, int shade_levels) {
-    ColourSearch search(palette);
-    Bytes file(palette.begin(), palette.end());
-    file.push_back(shade_levels & 255);
-    file.push_back(shade_levels >> 8);
-    for (int shade = 0; shade < shade_levels; ++shade) {
-        const float light = 1 - static_cast<float>(shade) / shade_levels;
-        for (int index = 0; index < 256; ++index)
-            file.push_back(shade == 0 || index == kClearIndex ? index
-                                                              : search.nearest(colour_of(palette, index) * light));
-    }
+Bytes palette_file() {
+    ByteWriter file;
+    file(sample_palette(), int16_t{kShadeLevels});
+    for (int shade = 0; shade < kShadeLevels; ++shade)
+        for (int index = 0; index < 256; ++index) file(darkened(index, 1 - static_cast<float>(shade) / kShadeLevels));
     for (int under = 0; under < 256; ++under)
         for (int over = 0; over < 256; ++over)
-            file.push_back(search.nearest(mix(colour_of(palette, under), colour_of(palette, over), 0.5f)));
-    return file;
+            file(nearest_index(mix(sample_colour(under), sample_colour(over), 0.5f)));
+    return file.release();
 }
 
 Bytes lookup_file(std::span<const Lookup> lookups) {
