@@ -5,7 +5,7 @@
 #include "tools/sampledata/kit/palette.h"
 
 std::vector<Bytes> fuzz_seeds() {
-    const Bytes current = sampledata::palette_file(sampledata::sample_palette(), 2);
+    const Bytes current = sampledata::palette_file(2);
     return {current, Bytes(current.begin(), current.begin() + 33408 + 256)};
 }
 

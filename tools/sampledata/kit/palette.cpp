@@ -99,11 +99,11 @@ uint8_t nearest_index(Colour colour) {
     return answer;
 }
 
-Bytes palette_file() {
+Bytes palette_file(int shade_levels) {
     ByteWriter file;
-    file(sample_palette(), int16_t{kShadeLevels});
-    for (int shade = 0; shade < kShadeLevels; ++shade)
-        for (int index = 0; index < 256; ++index) file(darkened(index, 1 - static_cast<float>(shade) / kShadeLevels));
+    file(sample_palette(), static_cast<int16_t>(shade_levels));
+    for (int shade = 0; shade < shade_levels; ++shade)
+        for (int index = 0; index < 256; ++index) file(darkened(index, 1 - static_cast<float>(shade) / shade_levels));
     for (int under = 0; under < 256; ++under)
         for (int over = 0; over < 256; ++over)
             file(nearest_index(mix(sample_colour(under), sample_colour(over), 0.5f)));

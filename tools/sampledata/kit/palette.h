@@ -47,7 +47,7 @@ uint8_t nearest_index(Colour colour);
 
 // "palette.dat" with its tables: shade rows that fade evenly to black, and half-and-half translucency.
 // Shade row 0 leaves every index as it is.
-Bytes palette_file();
+Bytes palette_file(int shade_levels = kShadeLevels);
 
 struct Lookup {
     uint8_t number;  // the `pal` that selects it
