@@ -1,7 +1,7 @@
 // Items: taken by touch, carried and tossed, or dropped by the dead.
 #pragma once
 
-#include <cstdint>
+#include "engine/base/maths.h"
 
 // Gives the player whatever he touches in this sector and has a use for.
 void checktouchsprite(int player, int sectnum);
@@ -16,7 +16,7 @@ void toss(int player);
 void playerdropitems(int player);
 
 // Drops an item, each in another direction than the one before.
-void dropit(int32_t x, int32_t y, int32_t z, int sectnum, int picnum);
+void dropit(Point3 place, int sectnum, int picnum);
 
 // Drops the key card or the clip of an actor who is dying.
 void deathdropitem(int index);

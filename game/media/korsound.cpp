@@ -230,6 +230,12 @@ void stoploop(int slot) {
     if (voice != kNoVoice && FX_SoundActive(voice)) FX_EndLooping(voice);
 }
 
+bool slot_plays(int slot, int sample) {
+    if (!is_slot(slot)) return false;
+    const dsound_slot sound = slot_now(slot);
+    return sound.taken && sound.sample == sample;
+}
+
 void stopallsounds() {
     if (!fxstarted) return;
     stop_every_slot();

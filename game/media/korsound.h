@@ -3,6 +3,7 @@
 
 #include <cstdint>
 
+#include "engine/base/maths.h"
 #include "game/app/koroptions.h"
 #include "game/level/sounds.h"
 
@@ -25,6 +26,11 @@ void uninitsb();
 // Plays a sample at a point of the map, `loops` times over (0: once). Returns the slot, or -1 when nothing started.
 int playsound(int sample, int32_t x, int32_t y, int loops, uint16_t flags);
 
+// Plays a sample once, at a point of the map.
+inline void play_at(int sample, Point2 place, uint16_t flags) {
+    playsound(sample, place.x, place.y, 0, flags);
+}
+
 // Plays a sample once, from nowhere in particular.
 inline void play_unpositioned(int sample) {
     playsound(sample, 0, 0, 0, kSoundUnpositioned);
@@ -34,6 +40,15 @@ inline void play_unpositioned(int sample) {
 void stopsound(int slot);
 void stoploop(int slot);  // lets the sound play to its end
 void updatevehiclesnds(int slot, int32_t x, int32_t y);
+
+// Whether the slot plays this sample. A slot number that has been kept for a while may hold another by now.
+bool slot_plays(int slot, int sample);
+
+// Stops a kept slot if it still plays the sample, and forgets it.
+inline void stop_kept_sound(int32_t& slot, int sample) {
+    if (slot_plays(slot, sample)) stopsound(slot);
+    slot = -1;
+}
 
 void stopallsounds();
 

@@ -1,0 +1,21 @@
+// One tic of each timed phase that an actor passes through between its behaviours.
+#pragma once
+
+#include <cstdint>
+
+#include "game/actors/actor.h"
+
+// Takes one tic off a timer. True once it has run out, which leaves it at 0.
+bool runs_out(int16_t& timer);
+
+// Sends an actor back to its base status when it is in a sector where none may linger.
+void move_on_if_loitering(const Actor& actor);
+
+void run_about_to_attack(const Actor& actor);
+void run_attack(const Actor& actor);
+void run_squat(const Actor& actor);
+void run_stand_up(const Actor& actor);
+void run_cower(const Actor& actor);
+void run_rise_to_flee(const Actor& actor);
+void run_pain(const Actor& actor);
+void run_dying(const Actor& actor);
