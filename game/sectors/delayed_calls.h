@@ -18,6 +18,8 @@ inline constexpr int kMaxDelayedCalls = 32;
 extern std::array<delayfuncrecord, kMaxDelayedCalls> delayfunc;
 extern int16_t numdelayfuncs;
 
+void clear_delayed_calls();
+
 // Has the routine called in `time` clock units. A call already pending for it is re-timed and given the new
 // argument, or cancelled when `time` is 0.
 void korsetdelayfunc(DelayedRoutine routine, int32_t time, int argument);

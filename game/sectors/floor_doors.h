@@ -17,6 +17,7 @@ struct floordoorrecord {
 };
 
 inline constexpr int kMaxFloorDoors = 25;
+inline constexpr int kFloorDoorDirections = 4;
 
 extern std::array<floordoorrecord, kMaxFloorDoors> floordoor;
 extern int32_t numfloordoors;

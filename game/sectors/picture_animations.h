@@ -16,6 +16,8 @@ inline constexpr int kMaxPictureAnimations = 32;  // the last slot is never used
 extern std::array<animpicrecord, kMaxPictureAnimations> animpic;
 extern int32_t numanimates;
 
+void clear_picture_animations();
+
 // Runs a sprite through `frames` tiles, of which the present one is the first. Ignored while it is in such a run.
 void setanimpic(int index, int delay, int frames);
 

@@ -1,10 +1,28 @@
-// The extent of the world in a saved game, against which the numbers in its blocks are checked.
+// The extent of the world in a saved game, and the checks of the numbers in its blocks against that.
 #pragma once
+
+#include <algorithm>
+#include <array>
+
+#include "engine/world/records.h"
 
 struct WorldSize {
     int sectors = 0;
     int walls = 0;
-
-    bool has_sector(int sectnum) const { return sectnum >= 0 && sectnum < sectors; }
-    bool has_wall(int wallnum) const { return wallnum >= 0 && wallnum < walls; }
 };
+
+constexpr bool is_index(int64_t index, int64_t limit) {
+    return index >= 0 && index < limit;
+}
+
+// Whether `count` entries fit the table, and each of them passes the test.
+template <class Entry, size_t Capacity>
+bool holds_sound_entries(const std::array<Entry, Capacity>& table, int count, auto is_sound) {
+    return is_index(count, Capacity + 1) && std::all_of(table.begin(), table.begin() + count, is_sound);
+}
+
+// The same for entries that are indexes below `limit`.
+template <class Index, size_t Capacity>
+bool holds_indexes(const std::array<Index, Capacity>& table, int count, int limit) {
+    return holds_sound_entries(table, count, [limit](Index index) { return is_index(index, limit); });
+}
