@@ -134,7 +134,7 @@ void draw_arrow(const Projection& map, const Marker& marker) {
 
 void draw_picture(const Projection& map, const Marker& marker) {
     const spriterec& thing = marker.thing;
-    if (map.scale < kSmallestScaleForPictures || !was_scanned(thing.sectnum)) return;
+    if (map.scale < kSmallestScaleForPictures || !gotsector.test(thing.sectnum)) return;
 
     const Point2 middle = map.to_screen(marker.place);
     Point2 anchor = {middle.x << (16 - kSubpixelShift), middle.y << (16 - kSubpixelShift)};
