@@ -1,0 +1,68 @@
+#include "common/settings_table.h"
+
+#include <gtest/gtest.h>
+
+#include "tests/support/captured_log.h"
+#include "tests/support/full_disk.h"
+#include "tests/support/scratch_folder.h"
+
+namespace {
+
+class SettingsFile : public testing::Test {
+protected:
+    int32_t flag = 0, number = 5, key = 0x1D, fixed = 0;
+    uint8_t byte = 0;
+    double real = 0;
+    const configspec_entry table[6] = {
+        {"flag", FlagSetting{&flag}, "; First\n"},
+        {"byte", ByteFlagSetting{&byte}},
+        {"number", DecimalSetting{&number, 7}, "; Second\n"},
+        {"key", ScancodeSetting{&key}, kKeyboardMapComment},
+        {"real", RealSetting{&real}},
+        {"fixed", FixedPointSetting{&fixed}},
+    };
+    ScratchFolder folder;
+    CapturedLog log;
+
+    void read(std::string_view text) {
+        put_file("test.ini", text);
+        ASSERT_TRUE(read_settings_file("test.ini", table));
+    }
+};
+
+TEST_F(SettingsFile, EveryTypeIsReadAndWrittenInItsOwnForm) {
+    read("FLAG = 2\nbyte 256\nnumber = 1\nnumber = -3\nkey = c8\nreal = 2.5e-1\nfixed = 1.5\n");
+    EXPECT_EQ(fixed, 98304);
+    const std::string written = "; First\nflag = 1\nbyte = 1\n\n; Second\nnumber = -3\n\n" +
+                                std::string(kKeyboardMapComment) + "key = C8\nreal = 0.25\nfixed = 1.5\n";
+    EXPECT_EQ(settings_text(table), written);
+
+    read(written);  // the keyboard drawing holds quotes, slashes and stars, and must still be one comment
+    EXPECT_EQ(log.take(), "");
+    EXPECT_EQ(settings_text(table), written);
+}
+
+TEST_F(SettingsFile, ABadValueLeavesItsVariableAlone) {
+    for (const char* text : {"number = 3x", "number = 8", "number =", "key = 100", "key = -1", "key = zz"}) {
+        read(text);
+        EXPECT_EQ(number, 5) << text;
+        EXPECT_EQ(key, 0x1D) << text;
+    }
+}
+
+TEST_F(SettingsFile, StrayTokensAreReportedByLineAndPassedOver) {
+    read("; comment\njunk 5\nflag = 1\n");
+    EXPECT_EQ(log.take(), "loadsetup: error on line 2\nloadsetup: error on line 2\n");
+    EXPECT_EQ(flag, 1);
+}
+
+TEST_F(SettingsFile, AFailedWriteKeepsTheOldFile) {
+    put_file("test.ini", "flag = 1\n");
+    {
+        const FullDisk disk(20);
+        EXPECT_FALSE(write_settings_file("test.ini", table));
+    }
+    EXPECT_EQ(file_text("test.ini"), "flag = 1\n");
+}
+
+}  // namespace
