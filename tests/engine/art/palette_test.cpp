@@ -65,7 +65,8 @@ TEST(PaletteFile, TheOldFormatHasItsTablesComputed) {
 TEST(PaletteFile, ADamagedFileLeavesThePaletteAsItWas) {
     ASSERT_TRUE(load_palette_image(palette_file()));
     const auto with_shade_count = [](int16_t count) {
-        Bytes file = palette_file(four_ramps());
+        Bytes file = palette_file();
+        file[0] = 63;  // would show in `palette` if the file were taken
         store_unaligned(&file[768], count);
         return file;
     };
@@ -105,7 +106,7 @@ TEST(ColourSearch, FindsAColourAsNearAsAPlainSearchDoes) {
 }
 
 TEST(ColourSearch, OfEqualColoursTheLowestWinsNearbyAndTheHighestFromAfar) {
-    ASSERT_TRUE(load_palette_image(palette_file({})));
+    ASSERT_TRUE(load_palette_image(old_format({}, 1)));
     EXPECT_EQ(getclosestcol(1, 1, 1), 0);
     EXPECT_EQ(getclosestcol(63, 63, 63), 255);
 }
