@@ -40,7 +40,7 @@ TEST(Sculpture, TheMiddleViewFacesLeftAndStaysCentredOnItsFeet) {
     signpost.tube({}, {0, 1, 0}, 0.05f, matte(0x808080));
     signpost.box({0, 0.9, 0.25}, {0.1, 0.1, 0.5}, matte(0x808080));
     const Canvas side = view_of(signpost, 2, 100);
-    EXPECT_NEAR(side.width(), 100, 2);
+    EXPECT_NEAR(side.width(), 100 * kTallPixel, 2);
     EXPECT_TRUE(side.at(5, 10).solid());
     EXPECT_FALSE(side.at(side.width() - 5, 10).solid());
     EXPECT_TRUE(side.at(side.width() / 2, side.height() - 2).solid());

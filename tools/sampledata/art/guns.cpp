@@ -167,8 +167,8 @@ Stance ready_stance() {
     return Stance{{0.13, -0.185, -0.48}}.turned(188).pitched(-4);
 }
 
-// The game pins these tiles to the middle of a 320 by 200 screen whose pixels are a fifth taller than wide.
-constexpr Camera kEye{320, 200, {160, 100}, 270, true, 1 / 1.2f};
+// The game pins these tiles to the middle of a 320 by 200 screen.
+constexpr Camera kEye{320, 200, {160, 100}, 270, true, 1 / kTallPixel};
 
 void add_first_person(Gallery& gallery, int tile, const std::string& name, const Canvas& screen) {
     const Rect used = screen.solid_bounds();

@@ -9,8 +9,9 @@
 namespace sampledata {
 namespace {
 
-// Above 640 by 400 a page is two tiles, which the game widens by a fifth to fill a 640 by 480 screen.
-constexpr int kLargeWidth = 534, kLargeHeight = 480;
+// Above 640 by 400 a page is two tiles, scaled to the screen's height. It fills a wide screen; text keeps to the part
+// that a 4:3 screen shows.
+constexpr int kLargeWidth = 856, kLargeHeight = 480, kLargeTextWidth = 620;
 constexpr int kSmallWidth = 320, kSmallHeight = 200;
 
 // Silver, so that each menu palette can repaint it. Rows of text are 12 pixels apart on a small screen.
@@ -61,7 +62,7 @@ Canvas night_city(int width, int height) {
 
 Canvas large_background() {
     Canvas page = night_city(kLargeWidth, kLargeHeight);
-    add_title(page, {kLargeWidth / 2, 400}, 9);
+    add_title(page, {kLargeWidth / 2, 400}, 10);
     return page;
 }
 
@@ -99,15 +100,15 @@ constexpr Binding kScreenKeys[] = {
     {"F9", "Brightness"}, {"F12", "Screenshot"}, {"Alt Q", "Give up"},  {"NumLk", "Console"},
 };
 
-Canvas help_page(int width, int height, float size) {
+Canvas help_page(int width, int height, int table_width, float size) {
     Canvas page = night_city(width, height);
     const int row_height = height / 20, key_width = static_cast<int>(41 * size);
-    const float stretch = size == 1 ? 1 : 0.9f;
+
     write_centred(page, {width / 2, row_height * 1.2f}, "CONTROLS", {rgb(0xf8dc50), size * 1.5f, 1.3f, 1.2f});
-    int left = width / 32;
+    int left = (width - table_width) / 2;
     for (const std::span<const Binding> bindings : {std::span(kPlayKeys), std::span(kScreenKeys)}) {
         int top = row_height * 5 / 2;
-        const Rect card{left, top - 3, width * 29 / 64, row_height * static_cast<int>(bindings.size()) + 5};
+        const Rect card{left, top - 3, table_width * 31 / 64, row_height * static_cast<int>(bindings.size()) + 5};
         page.fill(card, rgb(0x141c28));
         page.bevel(card, 0.9f);
         for (const auto& [keys, action] : bindings) {
@@ -115,16 +116,15 @@ Canvas help_page(int width, int height, float size) {
             const float middle = cap.y + cap.height / 2.0f;
             page.fill(cap, rgb(0x384860));
             page.bevel(cap, 0.35f);
-            write_centred(page, {cap.x + cap.width / 2, middle}, keys, {rgb(0xffe890), size, stretch});
-            write_text(page, {cap.x + cap.width + 7 * size, middle - 3.5f * size}, action,
-                       {rgb(0xd4e4f4), size, stretch});
+            write_centred(page, {cap.x + cap.width / 2, middle}, keys, {rgb(0xffe890), size});
+            write_text(page, {cap.x + cap.width + 7 * size, middle - 3.5f * size}, action, {rgb(0xd4e4f4), size});
             top += row_height;
         }
         left = width - left - card.width;
     }
     page.fill({0, height - row_height * 13 / 10, width, height}, rgb(0x080c1c));
     write_centred(page, {width / 2, height - row_height * 0.7f}, "These are the default keys. Esc returns.",
-                  {kWhite, size, stretch});
+                  {kWhite, size});
     return page;
 }
 
@@ -141,8 +141,8 @@ void draw_menus(Gallery& gallery) {
     gallery.add(Tile::MenuFrame, "MENU_FRAME", small_frame());
     gallery.add(Tile::MenuGlass, "MENU_GLASS", small_glass());
     add_large_page(gallery, Tile::MenuTop, "MENU", large_background());
-    gallery.add(Tile::Help, "HELP", help_page(kSmallWidth, kSmallHeight, 1));
-    add_large_page(gallery, Tile::HelpTop, "HELP", help_page(kLargeWidth, kLargeHeight, 2));
+    gallery.add(Tile::Help, "HELP", help_page(kSmallWidth, kSmallHeight, kSmallWidth - 20, 1));
+    add_large_page(gallery, Tile::HelpTop, "HELP", help_page(kLargeWidth, kLargeHeight, kLargeTextWidth, 2));
 }
 
 }  // namespace sampledata

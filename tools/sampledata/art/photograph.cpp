@@ -198,11 +198,15 @@ Canvas photograph(const Sculpture& sculpture, const Camera& camera) {
 
 Canvas sprite_of(const Sculpture& sculpture, float scale, float look_down) {
     const Sculpture tilted = sculpture.placed(Stance{}.pitched(look_down));
+    Camera camera{.scale = scale * kTallPixel, .squash = 1 / kTallPixel};
     Extent extent;
-    for (const Solid& solid : tilted.solids()) extent.include(solid, {0, 0, {}, scale});
+    for (const Solid& solid : tilted.solids()) extent.include(solid, camera);
     const int half = static_cast<int>(std::max(-extent.left, extent.right)) + 1;
     const int above = static_cast<int>(-extent.top) + 1, below = std::max(static_cast<int>(extent.bottom), 0) + 1;
-    const Canvas picture = photograph(tilted, {2 * half, above + below, {half, above}, scale});
+    camera.width = 2 * half;
+    camera.height = above + below;
+    camera.origin = {half, above};
+    const Canvas picture = photograph(tilted, camera);
 
     // The margins stay equal, so that a mirrored view stands on the same spot.
     const Rect solid = picture.solid_bounds();

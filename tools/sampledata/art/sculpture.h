@@ -106,12 +106,15 @@ private:
     std::vector<Solid> solids_;
 };
 
+// The engine shows the world, and whatever it scales from 320 by 200, this much taller than wide.
+inline constexpr float kTallPixel = 1.2f;
+
 struct Camera {
     int width, height;         // of the picture
     Spot origin;               // the pixel at which the sculpture's origin appears
     float scale;               // pixels a metre; with perspective, at a distance of one metre
     bool perspective = false;  // the eye is at the origin, and everything must lie in front of it
-    float squash = 1;          // of heights, for screens whose pixels are not square
+    float squash = 1;          // of heights
 
     Spot project(Vec point) const;
 };

@@ -123,8 +123,8 @@ void draw_status_display(Gallery& gallery) {
     gallery.add(Tile::ViewBorder, "VIEW_BORDER", border());
     gallery.add(Tile::SignCover, "SIGN_COVER", patch);
 
-    gallery.add(Tile::BlueCardIcon, "BLUE_CARD_ICON", key_card_picture(kBlueCard, 31));
-    gallery.add(Tile::RedCardIcon, "RED_CARD_ICON", key_card_picture(kRedCard, 31));
+    gallery.add(Tile::BlueCardIcon, "BLUE_CARD_ICON", key_card_picture(kBlueCard, 29));
+    gallery.add(Tile::RedCardIcon, "RED_CARD_ICON", key_card_picture(kRedCard, 29));
     gallery.add(Tile::TrackerIcon, "TRACKER_ICON", tracker_picture(42));
     for (int symbol = 0; symbol < static_cast<int>(std::size(kAltarTiles)); ++symbol)
         gallery.add(Tile::SymbolIcon + symbol, "SYMBOL_" + std::to_string(symbol), symbol_picture(symbol, 26));
