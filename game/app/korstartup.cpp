@@ -26,6 +26,7 @@
 #include "game/app/kortrace.h"
 #include "game/level/korboard.h"
 #include "game/media/korsound.h"
+#include "game/ui/korflash.h"
 #include "game/ui/korstatus.h"
 
 namespace {
@@ -141,6 +142,7 @@ void start_input() {
 void start_video() {
     if (setgamemode(fullscreen, xdimgame, ydimgame, bppgame) != 0)
         abandon_start(format_text("Could not set the video mode %d x %d, %d-bit.", xdimgame, ydimgame, bppgame));
+    korfirstpass();  // or a single map would ignore the brightness setting until its first flash
 }
 
 }  // namespace
