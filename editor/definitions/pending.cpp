@@ -1,0 +1,5 @@
+#include "editor/definitions/definitions.h"
+
+int loaddefinitionsfile(const std::string&) {
+    return -1;
+}
