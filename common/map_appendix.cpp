@@ -3,7 +3,6 @@
 
 #include <algorithm>
 
-#include "engine/base/files.h"
 #include "engine/base/log.h"
 #include "engine/resource/resource_file.h"
 #include "engine/world/records.h"
@@ -79,17 +78,13 @@ std::optional<int> read_map_appendix(ByteSpan map_file) {
     return entries_read;
 }
 
-int RQ_SaveSpriteExts(const std::string& path) {
+Bytes RQ_SaveSpriteExts(std::string_view path, size_t map_size) {
     wrenkputs("Appending extensions...\n");
-    std::optional<Bytes> map_file = read_file(path);
-    if (!map_file) return -1;
-    const Bytes appendix = make_map_appendix(path, map_file->size());
-    map_file->insert(map_file->end(), appendix.begin(), appendix.end());
-    return replace_file(path, *map_file) ? 0 : -1;
+    return make_map_appendix(path, map_size);
 }
 
-int RQ_LoadSpriteExts(std::string_view path) {
-    const std::optional<Bytes> map_file = read_resource(path);
+int RQ_LoadSpriteExts(std::string_view path, int searchmode) {
+    const std::optional<Bytes> map_file = read_resource(path, searchmode);
     if (!map_file) {
         spriteXT.fill({});
         return -1;

@@ -6,11 +6,11 @@
 #pragma once
 
 #include <optional>
-#include <string>
 #include <string_view>
 
 #include "common/sprite_extension.h"
 #include "engine/base/bytes.h"
+#include "engine/resource/resource_file.h"
 
 void fields(auto& io, xtrecord& record) {
     io(record.actor_class, record.hitpoints, record.target, record.fxmask, record.aimask, record.basestat);
@@ -25,9 +25,10 @@ Bytes make_map_appendix(std::string_view path, size_t map_size);
 // read, or none when the file has no appendix.
 std::optional<int> read_map_appendix(ByteSpan map_file);
 
-// Adds the appendix to a map that has just been saved. Returns 0; or -1, with the file as it was.
-int RQ_SaveSpriteExts(const std::string& path);
+// The appendix for a map that is being saved. The map's writer stores both at once, so that a failure cannot leave a
+// map without its records.
+Bytes RQ_SaveSpriteExts(std::string_view path, size_t map_size);
 
 // Reads the appendix of the map that has just been loaded, and logs whether its records match the sprites.
-// Returns 0, or -1 when the file cannot be opened.
-int RQ_LoadSpriteExts(std::string_view path);
+// `searchmode` is the one that found the map. Returns 0, or -1 when the file cannot be opened.
+int RQ_LoadSpriteExts(std::string_view path, int searchmode = kSearchEverywhere);

@@ -193,7 +193,7 @@ Counts world_counts() {
     return {numsectors, numwalls, static_cast<int>(sprites_in_saved_order().size())};
 }
 
-int save_file(const std::string& filename, int version, const MapStart& start, ByteSpan appendix) {
+int save_file(const std::string& filename, int version, const MapStart& start, const AppendixMaker& appendix) {
     const std::vector<int> sprites = sprites_in_saved_order();
 
     ByteWriter writer;
@@ -204,7 +204,7 @@ int save_file(const std::string& filename, int version, const MapStart& start, B
     for (int w = 0; w < numwalls; ++w) write_wall(writer, version, wall[w]);
     writer.write<int16_t>(static_cast<int16_t>(sprites.size()));
     for (const int s : sprites) write_sprite(writer, version, sprite[s]);
-    writer.append(appendix);
+    if (appendix) writer.append(appendix(writer.bytes().size()));
 
     if (!replace_file(filename, writer.bytes())) return kMapFileError;
     mapversion = version;
@@ -236,11 +236,11 @@ std::vector<int> sprites_in_saved_order() {
     return sprites;
 }
 
-int saveboard(const std::string& filename, const MapStart& start, ByteSpan appendix) {
+int saveboard(const std::string& filename, const MapStart& start, const AppendixMaker& appendix) {
     return save_file(filename, world_counts().within(kVersion6And7Limits) ? 7 : 8, start, appendix);
 }
 
-int saveoldboard(const std::string& filename, const MapStart& start, ByteSpan appendix) {
+int saveoldboard(const std::string& filename, const MapStart& start, const AppendixMaker& appendix) {
     if (mapversion != 5 && mapversion != 6) {
         wrenkputs(mapversion == 4 ? "saveoldboard: map version 4 not supported\n"
                                   : "saveoldboard: map version not 5 or 6\n");

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -43,13 +44,16 @@ int loadoldboard(std::string& filename, int searchmode, MapStart& start);
 int load_map_image(ByteSpan image, MapStart& start);
 int load_old_map_image(ByteSpan image, MapStart& start);
 
-// Save the world, followed by `appendix`, all or nothing; 0 or kMapFileError. Sprites are written in status-list order
-// and so get new numbers at the next load, but fields that name a sprite are written as they are.
+// Gives the bytes that are to follow `map_size` bytes of map data.
+using AppendixMaker = std::function<Bytes(size_t map_size)>;
+
+// Save the world, followed by its appendix, all or nothing; 0 or kMapFileError. Sprites are written in status-list
+// order and so get new numbers at the next load, but fields that name a sprite are written as they are.
 //
 // saveboard writes version 7, or 8 when the map is too large for that. saveoldboard writes `mapversion`, which loses
 // slope precision and some fields; it logs why and gives kMapWrongVersion unless that is 5 or 6 and the map fits it.
-int saveboard(const std::string& filename, const MapStart& start, ByteSpan appendix = {});
-int saveoldboard(const std::string& filename, const MapStart& start, ByteSpan appendix = {});
+int saveboard(const std::string& filename, const MapStart& start, const AppendixMaker& appendix = {});
+int saveoldboard(const std::string& filename, const MapStart& start, const AppendixMaker& appendix = {});
 
 // The numbers of the sprites in use, in the order in which a save writes them.
 std::vector<int> sprites_in_saved_order();

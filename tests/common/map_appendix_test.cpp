@@ -5,7 +5,6 @@
 
 #include "engine/world/records.h"
 #include "tests/support/captured_log.h"
-#include "tests/support/full_disk.h"
 #include "tests/support/scratch_folder.h"
 
 namespace {
@@ -35,15 +34,14 @@ int records_in_use() {
 }
 
 TEST(MapAppendix, IsWrittenByteForByteAndReadBack) {
-    const ScratchFolder folder;
-    put_file("a/long/path.map", kMapData);
     spriteXT[16383] = spriteXT[7] = spriteXT[9] = kCop;
     spriteXT[9].lock = 1;  // anything but 255 is not in use
 
-    ASSERT_EQ(RQ_SaveSpriteExts("a/long/path.map"), 0);
-    EXPECT_EQ(file_bytes("a/long/path.map"), map_file({7, 16383}, 2));
+    Bytes saved = RQ_SaveSpriteExts("a/long/path.map", kMapData.size());
+    saved.insert(saved.begin(), kMapData.begin(), kMapData.end());
+    EXPECT_EQ(saved, map_file({7, 16383}, 2));
 
-    EXPECT_EQ(read_map_appendix(file_bytes("a/long/path.map")), 2);
+    EXPECT_EQ(read_map_appendix(saved), 2);
     EXPECT_EQ(spriteXT[16383], kCop);
     EXPECT_EQ(spriteXT[9], xtrecord{});
 }
@@ -88,17 +86,6 @@ TEST(MapAppendix, LoadingReportsWhetherRecordsMatchSprites) {
     sprite[1].extra = 8;
     RQ_LoadSpriteExts("two.map");
     EXPECT_EQ(log.take(), "Reading in extensions...\nLoaded 2 extensions.\n");
-}
-
-TEST(MapAppendix, AFailedSaveIsReportedAndKeepsTheMap) {
-    const ScratchFolder folder;
-    put_file("room.map", kMapData);
-    EXPECT_EQ(RQ_SaveSpriteExts("missing.map"), -1);
-    {
-        const FullDisk disk(kMapData.size() + 10);
-        EXPECT_EQ(RQ_SaveSpriteExts("room.map"), -1);
-    }
-    EXPECT_EQ(file_text("room.map"), kMapData);
 }
 
 }  // namespace

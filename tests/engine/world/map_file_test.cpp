@@ -215,13 +215,14 @@ TEST_F(MapFile, MapAndAppendixAreSavedTogetherOrNotAtAll) {
     const Bytes image = furnished_room().file(6);
     load(image);
     put_file("level.map", "the old map");
+    const auto appendix = [](size_t) { return Bytes{'a', 'p', 'p', 'e', 'n', 'd', 'i', 'x'}; };
     {
         const FullDisk full(image.size() + 2);
-        EXPECT_EQ(saveoldboard("level.map", start, bytes_of("appendix")), kMapFileError);
+        EXPECT_EQ(saveoldboard("level.map", start, appendix), kMapFileError);
     }
     EXPECT_EQ(file_text("level.map"), "the old map");
 
-    EXPECT_EQ(saveoldboard("level.map", start, bytes_of("appendix")), 0);
+    EXPECT_EQ(saveoldboard("level.map", start, appendix), 0);
     EXPECT_EQ(file_text("level.map"), std::string(text_of(image)) + "appendix");
     std::string name = "level.map";
     EXPECT_EQ(loadoldboard(name, kSearchEverywhere, start), 0);
