@@ -1,0 +1,15 @@
+// Loading and saving the board, without any prompt or message.
+#pragma once
+
+#include <string>
+
+// Replaces the world and its extension records, makes the path `boardfilename` and puts the camera at the map's start.
+// False, with nothing changed, when neither loader takes the file.
+bool load_board(std::string path);
+
+// Tidies the map and writes it with its appendix, in the format that `mapversion` names, and clears `asksave`.
+// False, with any old file still whole, when it cannot be written.
+bool save_board_to(const std::string& path);
+
+// The same under the board's own name, which is taken without its folders in the game's file system.
+bool save_board();
