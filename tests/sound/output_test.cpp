@@ -14,6 +14,11 @@
 #include "tests/support/scratch_folder.h"
 #include "tests/support/sound_images.h"
 
+// FluidSynth loads its bank on OpenMP threads, whose synchronisation ThreadSanitizer cannot see.
+extern "C" const char* __tsan_default_suppressions() {
+    return "called_from_lib:libgomp.so.1\n";
+}
+
 namespace {
 
 using testing::Each;
@@ -113,11 +118,12 @@ TEST_F(OutputThreads, OtherMixFormatsAreConvertedCleanly) {
 }
 
 TEST_F(OutputThreads, NotesSoundAtTheirPitchAndTick) {
-    // An organ plays an A, cut off at once, every 240 ticks: twice at the default tempo, then twice at half of it.
+    // An organ plays an A, cut off at once, every 1656 ticks: twice at the default tempo, then twice at half of it.
     const Bytes voice = {0, 0xC0, 20, 0, 0xB0, 91, 0};
     const Bytes note = {0, 0x90, 69, 127, 120, 0xB0, 120, 0};
     const Bytes tempo_60 = {0, 0xFF, 0x51, 3, 0x0F, 0x42, 0x40};
-    const Bytes twice = joined({{0, 0xB0, 116, 1}, note, {120, 0xB0, 117, 127}});
+    const Bytes rest = {0x8C, 0x00};  // 1536 ticks, in which the reverberation dies away entirely
+    const Bytes twice = joined({{0, 0xB0, 116, 1}, note, rest, {0xB0, 117, 127}});
     const Bytes song = midi_image(480, {joined({voice, twice, tempo_60, twice})});
     constexpr int kFastTick = 45;  // frames, truncated
     constexpr int kSlowTick = 91;
@@ -128,14 +134,14 @@ TEST_F(OutputThreads, NotesSoundAtTheirPitchAndTick) {
     const Samples played = finish();
 
     std::vector<int> starts;
-    for (int frame = 0, last_loud = -kRate; frame < std::ssize(played); ++frame) {
-        if (std::abs(played[frame]) < 200) continue;  // the bank adds a faint reverberation of its own
-        if (frame - last_loud > 1000) starts.push_back(frame);
-        last_loud = frame;
+    for (int frame = 0, last_heard = -kRate; frame < std::ssize(played); ++frame) {
+        if (played[frame] == 0) continue;
+        if (frame - last_heard > 5000) starts.push_back(frame);
+        last_heard = frame;
     }
-    const int expected[] = {0, 240 * kFastTick, 480 * kFastTick, 480 * kFastTick + 240 * kSlowTick};
+    const int expected[] = {0, 1656 * kFastTick, 3312 * kFastTick, 3312 * kFastTick + 1656 * kSlowTick};
     ASSERT_EQ(starts.size(), std::size(expected));
-    for (size_t i = 0; i < starts.size(); ++i) EXPECT_NEAR(starts[i] - starts[0], expected[i], kSynthesiserBlock);
+    for (size_t i = 0; i < starts.size(); ++i) EXPECT_NEAR(starts[i], expected[i], kSynthesiserBlock);
 
     const auto held = std::span(played).subspan(starts[2] + 4000, 4000);
     EXPECT_GT(purity(held, 440), 10 * std::max(purity(held, 415.3), purity(held, 466.2)));
