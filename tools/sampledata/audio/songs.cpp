@@ -37,7 +37,6 @@ enum Program {
     kFingeredBass = 33,
     kFretlessBass = 35,
     kSynthBass = 38,
-    kStrings = 48,
     kSynthStrings = 50,
     kHorn = 60,
     kSynthBrass = 62,
@@ -131,7 +130,7 @@ constexpr Song kSongs[] = {
      kB,
      kMinor,
      kCalm,
-     {kFlute, kHorn, kStrings, kFretlessBass},
+     {kFlute, kHorn, kWarmPad, kFretlessBass},
      "14156475",
      "5---8-9- 8--6--4- 5-3-5-8- 7-----.. 8---a-8- b--8--6- 7-9-b-9- 9--7--.."},
     {mission_song(4),
@@ -155,7 +154,7 @@ constexpr Song kSongs[] = {
      kD,
      kMinor,
      kDrive,
-     {kSquareLead, kSawLead, kStrings, kSynthBass},
+     {kSquareLead, kSawLead, kSynthStrings, kSynthBass},
      "16471655",
      "1-5-8-75 6-3-6-86 4-8-6-46 7--4--2- 3-5-8-9a a-8-6-8a 9-7-5-79 5--2--.."},
 };
@@ -185,7 +184,7 @@ void add_phrase(Line& line, const Song& song, std::string_view eighths, Placing 
             line.notes.back().length += kEighth;
         } else if (symbol != '.') {
             const int key = key_at(song, placing.root + step_of(symbol)) + placing.octaves * kOctave;
-            line.notes.push_back({tick, kEighth - kBreath, key, tick % kTicksPerBeat == 0 ? 104 : 90});
+            line.notes.push_back({tick, kEighth - kBreath, key, tick % kTicksPerBeat == 0 ? 120 : 106});
         }
         tick += kEighth;
     }
@@ -193,7 +192,7 @@ void add_phrase(Line& line, const Song& song, std::string_view eighths, Placing 
 
 void add_hits(Line& drums, Drum drum, std::string_view sixteenths, int tick) {
     for (const char symbol : sixteenths) {
-        if (symbol != '.') drums.notes.push_back({tick, kSixteenth - kBreath, drum, symbol == 'x' ? 104 : 68});
+        if (symbol != '.') drums.notes.push_back({tick, kSixteenth - kBreath, drum, symbol == 'x' ? 120 : 82});
         tick += kSixteenth;
     }
 }
@@ -211,12 +210,12 @@ void add_drum_bar(Line& drums, const Groove& groove, int tick, bool quiet) {
 // The tune; the tune on another instrument, over broken chords; then a breather without it.
 Bytes arrange(const Song& song) {
     constexpr int kVerses = 3;
-    Line lead = {.channel = 0, .program = song.band.lead, .volume = 104, .pan = 58};
-    Line second_lead = {.channel = 1, .program = song.band.second_lead, .volume = 98, .pan = 70};
-    Line pad = {.channel = 2, .program = song.band.pad, .volume = 68, .pan = 40};
-    Line ripple = {.channel = 3, .program = kElectricPiano, .volume = 74, .pan = 92};
-    Line bass = {.channel = 4, .program = song.band.bass, .volume = 108};
-    Line drums = {.channel = kDrumChannel, .program = 0, .volume = 108};
+    Line lead = {.channel = 0, .program = song.band.lead, .volume = 124, .pan = 58};
+    Line second_lead = {.channel = 1, .program = song.band.second_lead, .volume = 118, .pan = 70};
+    Line pad = {.channel = 2, .program = song.band.pad, .volume = 76, .pan = 40};
+    Line ripple = {.channel = 3, .program = kElectricPiano, .volume = 84, .pan = 92};
+    Line bass = {.channel = 4, .program = song.band.bass, .volume = 122};
+    Line drums = {.channel = kDrumChannel, .program = 0, .volume = 122};
 
     add_phrase(lead, song, song.tune, {0});
     add_phrase(second_lead, song, song.tune, {kVerse});
