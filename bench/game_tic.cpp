@@ -1,0 +1,98 @@
+// One game tic in a busy level: 200 actors after the player, and 50 sectors on the move.
+#include <benchmark/benchmark.h>
+
+#include "bench/support/ratio.h"
+#include "bench/support/scenes.h"
+#include "engine/art/tiles.h"
+#include "engine/world/sprite_lists.h"
+#include "game/app/koroptions.h"
+#include "game/app/kortic.h"
+#include "game/level/korsprite.h"
+#include "game/level/statuses.h"
+#include "game/level/tags.h"
+#include "game/level/tiles.h"
+#include "game/sectors/classic_effects.h"
+#include "game/sectors/doors.h"
+#include "game/sectors/kortag.h"
+#include "tools/sampledata/kit/map_builder.h"
+
+namespace {
+
+constexpr int kRoomsPerSide = 10;
+constexpr int32_t kRoomSize = 2000;  // which puts the whole level within an actor's notice
+constexpr int kActorsPerRoom = 2;
+constexpr int kTicsPerRound = 400;  // from the level's start, before the actors have all gathered round the player
+
+constexpr int16_t kBehaviours[] = {Status::Chase, Status::Stalk, Status::Stroll, Status::Guard, Status::Fly};
+
+// Every other room has a lift in its corner.
+sampledata::MapBuilder busy_level() {
+    sampledata::MapBuilder map;
+    for (int number = 0; number < kRoomsPerSide * kRoomsPerSide; ++number) {
+        const int32_t x = number % kRoomsPerSide * kRoomSize;
+        const int32_t y = number / kRoomsPerSide * kRoomSize;
+        const int room = map.add_room(sampledata::rectangle(x, y, x + kRoomSize, y + kRoomSize));
+        if (number % 2 == 0) {
+            const int lift =
+                map.add_island(room, sampledata::rectangle(x + 100, y + 100, x + 500, y + 500), {.floorz = 0});
+            map.room(lift).lotag = SectorTag::Elevator;
+        }
+        for (int actor = 0; actor < kActorsPerRoom; ++actor)
+            map.add_sprite({x + 800 + 700 * actor, y + 1400}, Tile::ThugWalk);
+    }
+    map.set_start({kRoomsPerSide * kRoomSize / 2 + 1000, kRoomsPerSide * kRoomSize / 2 + 700}, 0);
+    return map;
+}
+
+void bring_to_life(int index) {
+    const int16_t behaviour = kBehaviours[index % std::size(kBehaviours)];
+    sprite[index].cstat = kSpriteBlocking | kSpriteHitscan;
+    sprite[index].xvel = sprite[index].yvel = 4;
+    changespritestat(index, behaviour);
+
+    // Without pictures for attacking, standing or squatting, none of them ever stops.
+    xtrecord& record = spriteXT[mapXT(index)];
+    record.hitpoints = 100;
+    record.basestat = behaviour;
+    record.basepic = record.walkpic = record.runpic = Tile::ThugWalk;
+}
+
+void start_level(const sampledata::MapBuilder& map) {
+    playersprite[0] = -1;
+    spriteXT.fill({});
+    const MapStart start = map.install();
+    prepare_classic_effects();
+    korpreptags();
+    for (int index = 0; index < map.sprite_count(); ++index) bring_to_life(index);
+
+    posx[0] = start.x;
+    posy[0] = start.y;
+    posz[0] = start.z;
+    cursectnum[0] = start.sectnum;
+    waterfountainwall[0] = -1;
+    initplayersprite(0);
+}
+
+void tic(benchmark::State& state) {
+    const sampledata::MapBuilder map = busy_level();
+    tilesizx[Tile::ThugWalk] = tilesizy[Tile::ThugWalk] = 64;
+    initsingleplayers();
+    toggles[kToggleInvulnerable] = 1;
+
+    for (auto _ : state) {
+        state.PauseTiming();
+        start_level(map);
+        state.ResumeTiming();
+        for (int count = 0; count < kTicsPerRound; ++count) {
+            for (doorrecord& lift : std::span(doortype).first(numdoors))
+                if (lift.state != DoorState::Opening && lift.state != DoorState::Closing) toggle_door(lift);
+            movethings();
+            domovethings();
+        }
+    }
+}
+BENCHMARK(tic);
+
+const Ratio kTic{"tic", "tic", kFillYardstick, 0.5, 1.0 / kTicsPerRound};
+
+}  // namespace
