@@ -77,19 +77,17 @@ CapturedFrame copy_frame(bool inverted) {
 CapturedFrame read_back_frame() {
     CapturedFrame frame{xdim, ydim, nullptr};
     Bytes bottom_up(frame.row_size() * ydim);
-
-    // Between nextpage and the next view the back buffer holds nothing; the picture is the one on show.
-    const bool already_shown = beforedrawrooms && captureatnextpage == 0;
-    GLint usual_buffer = GL_BACK;
-    glfunc.glGetIntegerv(GL_READ_BUFFER, &usual_buffer);
-    if (already_shown) glfunc.glReadBuffer(GL_FRONT);
     glfunc.glPixelStorei(GL_PACK_ALIGNMENT, 1);
     glfunc.glReadPixels(0, 0, xdim, ydim, GL_RGB, GL_UNSIGNED_BYTE, bottom_up.data());
-    glfunc.glReadBuffer(usual_buffer);
 
     for (const uint8_t* end = bottom_up.data() + bottom_up.size(); end != bottom_up.data(); end -= frame.row_size())
         frame.pixels.insert(frame.pixels.end(), end - frame.row_size(), end);
     return frame;
+}
+
+// Once OpenGL has shown a frame, the back buffer holds anything at all, and many drivers cannot read the front one.
+bool picture_is_gone() {
+    return rendmode == kRenderOpenGl && beforedrawrooms;
 }
 
 // The whole file's contents; empty when there is no picture or no memory for it.
@@ -111,8 +109,8 @@ int screencapture(const char* pattern, int flags) {
         if (!is_valid_pattern(pattern)) return -1;
         capturename = pattern;
     }
-    if (qsetmode == kVideoState3d && (flags & kCaptureDeferred) && captureatnextpage == 0) {
-        captureatnextpage = static_cast<uint8_t>(flags);
+    if (qsetmode == kVideoState3d && captureatnextpage == 0 && ((flags & kCaptureDeferred) || picture_is_gone())) {
+        captureatnextpage = static_cast<uint8_t>(flags | kCaptureDeferred);
         return 0;
     }
 

@@ -27,7 +27,6 @@
     REQUIRED(glDepthMask) \
     REQUIRED(glDepthRange) \
     REQUIRED(glReadPixels) \
-    REQUIRED(glReadBuffer) \
     REQUIRED(glGenTextures) \
     REQUIRED(glDeleteTextures) \
     REQUIRED(glBindTexture) \
