@@ -226,9 +226,9 @@ std::optional<VoxelLevel> VoxelLevel::of(int slot, int level) {
 
 ByteSpan VoxelLevel::slabs(int x, int y) const {
     const uint8_t* const column = tables_ + load_unaligned<int32_t>(tables_ + sizeof(int32_t) * x);
-    const uint8_t* const cell = tables_ + sizeof(int32_t) * (size.x + 1) + sizeof(uint16_t) * (x * (size.y + 1) + y);
-    const auto start = load_unaligned<uint16_t>(cell);
-    const auto end = load_unaligned<uint16_t>(cell + sizeof(uint16_t));
+    const uint8_t* const cell = tables_ + sizeof(int32_t) * (size.x + 1) + sizeof(int16_t) * (x * (size.y + 1) + y);
+    const auto start = load_unaligned<int16_t>(cell);
+    const auto end = load_unaligned<int16_t>(cell + sizeof(int16_t));
     return start < end ? ByteSpan(column + start, column + end) : ByteSpan();
 }
 

@@ -1,0 +1,121 @@
+// Screenshots, with ImageMagick as the reader.
+#include "engine/frame/screenshot.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/frame/drawing.h"
+#include "engine/frame/image_writers.h"
+#include "engine/frame/video.h"
+#include "tests/support/captured_log.h"
+#include "tests/support/full_disk.h"
+#include "tests/support/shell.h"
+#include "tests/support/stage/stage.h"
+#include "tests/support/virtual_display.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+Bytes rgb_of(const std::string& file) {
+    return output_of("convert " + file + " -auto-orient -depth 8 rgb:-");
+}
+
+Bytes frame_rgb(uint8_t invert = 0) {
+    Bytes rgb;
+    for (const uint8_t index : frame_pixels()) {
+        const palentry colour = curpalettefaded[index ^ invert];
+        rgb.insert(rgb.end(), {colour.r, colour.g, colour.b});
+    }
+    return rgb;
+}
+
+// Runs of every length, in every colour.
+void paint_frame() {
+    for (int y = 0; y < ydim; ++y) {
+        for (int x = 0; x < xdim; ++x) plotpixel(x, y, static_cast<uint8_t>(x / (1 + y % 140) + y));
+    }
+}
+
+TEST(Screenshot, TakesTheNextFreeNumberAndHoldsTheFrameInEveryFormat) {
+    const Stage stage(640, 480);
+    paint_frame();
+    put_file("capt0000.png", "mine");
+    put_file("capt0001.png", "also mine");
+    fs::permissions("capt0001.png", fs::perms::owner_write);
+
+    CapturedLog log;
+    ASSERT_EQ(screencapture("captxxxx.pcx", kCaptureInverted), 0);
+    EXPECT_EQ(log.take(), "Saved screenshot to capt0002.png\n");
+    for (const int32_t format : {kCaptureTga, kCapturePcx}) {
+        captureformat = format;
+        ASSERT_EQ(screencapture(nullptr, 0), 0);
+    }
+
+    const Bytes expected = frame_rgb();
+    for (const char* file : {"capt0002.png", "capt0003.tga", "capt0004.pcx"})
+        EXPECT_TRUE(rgb_of(file) == expected) << file;
+    EXPECT_EQ(fs::file_size("capt0001.png"), 9u);
+    EXPECT_EQ(fs::file_size("capt0002.png"), 310928u);
+    EXPECT_EQ(fs::file_size("capt0003.tga"), 307986u);
+}
+
+TEST(Screenshot, TrueColourFramesOfAwkwardWidthsSurviveEveryFormat) {
+    const ScratchFolder folder;
+    for (const int width : {1, 131, 1366}) {
+        CapturedFrame frame{width, 5, nullptr, Bytes(width * 5 * 3)};
+        for (size_t i = 0; i < frame.pixels.size(); ++i) frame.pixels[i] = static_cast<uint8_t>(i % 3 * 100 + i / 200);
+        for (const auto& [file, encode] : {std::pair{"a.tga", &tga_file}, {"a.pcx", pcx_file}, {"a.png", png_file}}) {
+            put_file(file, encode(frame));
+            EXPECT_TRUE(rgb_of(file) == frame.pixels) << file << ' ' << width;
+        }
+    }
+}
+
+TEST(Screenshot, InvertsOnlyIn2dAndDefersOnlyIn3d) {
+    const Stage stage;
+    paint_frame();
+    ASSERT_EQ(screencapture("shotxxxx.png", kCaptureDeferred), 0);
+    EXPECT_FALSE(fs::exists("shot0000.png"));
+    nextpage();
+    EXPECT_TRUE(fs::exists("shot0000.png"));
+
+    qsetmode = 480;
+    ASSERT_EQ(screencapture(nullptr, kCaptureDeferred | kCaptureInverted), 0);
+    EXPECT_TRUE(rgb_of("shot0001.png") == frame_rgb(15));
+}
+
+TEST(Screenshot, FailureIsSilentAndLeavesNoFile) {
+    const Stage stage;
+    CapturedLog log;
+    for (const char* pattern : {"", "nodot", "abc.png", "abcd.pn", "twenty_letters_x.png", "none/xxxx.png"})
+        EXPECT_EQ(screencapture(pattern, 0), -1) << pattern;
+    {
+        const FullDisk disk(1000);
+        EXPECT_EQ(screencapture("captxxxx.png", 0), -1);
+    }
+    EXPECT_EQ(log.take(), "");
+    EXPECT_EQ(run_shell("ls").output, "palette.dat\n");
+}
+
+// The game takes its screenshots after nextpage. A width that is no multiple of 4 comes only with a full screen.
+TEST(Screenshot, OpenGlGivesAShownFrameAtAnyWidth) {
+    const VirtualDisplay display(1366, 768);
+    const Stage stage(640, 480, 32, "x11");
+    ASSERT_EQ(setgamemode(1, 1366, 768, 32), 0);
+    ASSERT_EQ(xdim, 1366);
+
+    constexpr uint8_t kWhite = 31;
+    setview(1000, 20, 1099, 69);
+    const auto show_frame = [] {
+        clearallviews(0);
+        clearview(kWhite);
+        nextpage();
+    };
+    show_frame();
+    clearallviews(kWhite);  // whatever the back buffer holds now must not matter
+    ASSERT_EQ(screencapture("captxxxx.png", 0), 0);
+    show_frame();
+    EXPECT_EQ(run_shell("convert capt0000.png -format '%@' info:").output, "100x50+1000+20");
+}
+
+}  // namespace
