@@ -99,6 +99,16 @@ void fleescream(const Actor& actor) {
     }
 }
 
+void rubitinsound(const Actor& actor) {
+    refuse_player_sprite(actor.index, 10);
+    switch (actor.record.basepic) {
+        case Tile::EnforcerWalk:
+        case Tile::HuntressWalk: play_at(Sound::ThugYell, actor.body.xy(), kSoundUnique); break;
+        case Tile::BruteWalk: play_at(Sound::BruteYell, actor.body.xy(), kSoundUnique); break;
+        default: break;
+    }
+}
+
 void deathsounds(int deathpic, Point2 place) {
     const auto play = [place](int sound) { play_at(sound, place, kSoundFixedPan); };
 

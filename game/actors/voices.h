@@ -14,6 +14,9 @@ void givewarning(const Actor& actor);
 void hideplea(const Actor& actor);
 void fleescream(const Actor& actor);
 
+// A gunman gloats over a hit. No behaviour does so at present.
+void rubitinsound(const Actor& actor);
+
 // The cry, or the crash, that goes with a death animation.
 void deathsounds(int deathpic, Point2 place);
 

@@ -54,8 +54,8 @@ void run_warps(const ClassicEffects& lists) {
 
     for (const int player : connected_players()) {
         const int sectnum = cursectnum[player];
-        if (sectnum != ocursectnum[player] && is_valid_sector(sectnum) && sector[sectnum].lotag == SectorTag::Warp)
-            teleport_player(player, warp(sectnum));
+        if (sectnum == ocursectnum[player] || !is_valid_sector(sectnum)) continue;
+        if (sector[sectnum].lotag == SectorTag::Warp && warpsprite(playersprite[player])) follow_warped_sprite(player);
     }
 }
 

@@ -106,7 +106,8 @@ void kornewsector(int player) {
     if (sector[entered].lotag == SectorTag::Exit && !is_network_game()) return newmap(sector[entered].hitag);
 
     if (sector[entered].lotag == SectorTag::Water) play_at(Sound::Splash, eye_of(player).xy(), kSoundPositioned);
-    if (sectoreffect[entered].teleport_sector >= 0) teleport_player(player, sectoreffect[entered].teleport_sector);
+    const int destination = sectoreffect[entered].teleport_sector;
+    if (destination >= 0 && korwarp(playersprite[player], destination)) follow_warped_sprite(player);
     for (const int anyone : connected_players()) {
         const int sectnum = cursectnum[anyone];
         if (is_valid_sector(sectnum) && is_trigger(sector[sectnum])) operate_trigger_targets(sector[sectnum].hitag);

@@ -12,6 +12,19 @@ namespace {
 
 constexpr int32_t kArrivalHeight = 10752;  // of the eye above the floor
 
+// Where a warp sector leads.
+int warp(int sectnum) {
+    const auto warps = in_use(classic_effects.warpsectorlist, classic_effects.warpsectorcnt);
+    const size_t own = std::find(warps.begin(), warps.end(), sectnum) - warps.begin();
+    if (own == warps.size()) return sectnum;
+
+    for (size_t ahead = 1; ahead < warps.size(); ++ahead) {
+        const int other = warps[(own + ahead) % warps.size()];
+        if (sector[other].hitag == sector[sectnum].hitag) return other;
+    }
+    return sectnum;
+}
+
 }  // namespace
 
 bool korwarp(int index, int sectnum) {
@@ -30,8 +43,11 @@ bool korwarp(int index, int sectnum) {
     return true;
 }
 
-void teleport_player(int player, int sectnum) {
-    if (!korwarp(playersprite[player], sectnum)) return;
+bool warpsprite(int index) {
+    return korwarp(index, warp(sprite[index].sectnum));
+}
+
+void follow_warped_sprite(int player) {
     const spriterec& body = sprite[playersprite[player]];
     posx[player] = body.x;
     posy[player] = body.y;
@@ -39,16 +55,4 @@ void teleport_player(int player, int sectnum) {
     ang[player] = body.ang;
     cursectnum[player] = body.sectnum;
     place_player_sprite(player);
-}
-
-int warp(int sectnum) {
-    const auto warps = in_use(classic_effects.warpsectorlist, classic_effects.warpsectorcnt);
-    const size_t own = std::find(warps.begin(), warps.end(), sectnum) - warps.begin();
-    if (own == warps.size()) return sectnum;
-
-    for (size_t ahead = 1; ahead < warps.size(); ++ahead) {
-        const int other = warps[(own + ahead) % warps.size()];
-        if (sector[other].hitag == sector[sectnum].hitag) return other;
-    }
-    return sectnum;
 }

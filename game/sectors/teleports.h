@@ -4,8 +4,8 @@
 // Puts a sprite at eye height over the middle of a sector. False, with nothing changed, when that is outside the map.
 bool korwarp(int index, int sectnum);
 
-// The same for a player, who keeps the angle of his sprite.
-void teleport_player(int player, int sectnum);
+// The same from a warp sector, which leads to the next one that has its hitag, or back to itself.
+bool warpsprite(int index);
 
-// Where a warp sector leads: to the next one that has its hitag, or back to itself.
-int warp(int sectnum);
+// Brings a player's eye to where his sprite has been sent.
+void follow_warped_sprite(int player);
