@@ -22,7 +22,7 @@ struct WindowEdge {
     int16_t row;
 
     WindowEdge(const Projection& where, int32_t edge_row) : row(static_cast<int16_t>(edge_row)) {
-        const int32_t slope = (edge_row - globalhoriz) * xdimscale;
+        const int32_t slope = (edge_row - globalhoriz) * xdimscale;  // height per unit of depth
         start_height = mulshr(slope, where.yb1, 20);
         end_height = mulshr(slope, where.yb2, 20);
     }

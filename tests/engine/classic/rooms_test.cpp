@@ -109,21 +109,23 @@ TEST_F(Rooms, SeeThroughFloorLeavesTheLastPixelOfEachRow) {
     EXPECT_EQ(count_pixels(kFloor), pixels - (opaque.bottom - opaque.top + 1));
 }
 
-TEST_F(Rooms, SteepSlopeOnALargeScreenIsShadedEvenlyAllTheWayAcross) {
-    stage.resize(3840, 2160);
+// On the large screen the slope's horizon runs off the list of shades; on the small one it does not.
+TEST_F(Rooms, SteepSlopeIsShadedAlikeOnALargeScreenAndASmallOne) {
     visibility = 4096;
     map.room(0).ceilingz = -400000;
     map.room(0).floorz = 100000;
     map.slope_floor(0, -20000);
+    stage.resize(640, 360);
+    look();
+    const Bytes small = frame_pixels();
+
+    stage.resize(3840, 2160);
     look();
     EXPECT_EQ(count_pixels(kMarker), 0);
-
-    // Shade rows follow one another, and the slope runs on to the right edge of the screen.
-    const auto is_floor = [](uint8_t colour) { return colour >= kFloor && colour < kCeiling; };
-    ASSERT_TRUE(is_floor(getpixel(3839, 1500)));
-    for (int x = 1; x < xdim; ++x) {
-        if (!is_floor(getpixel(x - 1, 1500))) continue;
-        ASSERT_NEAR(getpixel(x, 1500), getpixel(x - 1, 1500), 1) << x;
+    for (int x = 450; x < 640; x += 10) {
+        const uint8_t expected = small[250 * 640 + x];
+        ASSERT_TRUE(expected > kFloor + 1 && expected < kCeiling) << x;
+        EXPECT_NEAR(getpixel(6 * x, 6 * 250), expected, 1) << x;
     }
 }
 
