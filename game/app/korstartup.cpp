@@ -72,6 +72,7 @@ void choose_folders_and_map(std::span<const char* const> arguments) {
 void open_log() {
     wrenksetlogfile("korvax.log");
     wm_setapptitle(kProductName);
+    wm_setwindowtitle(kProductName);
     wrenkprintf("\n%s\nKorvax V1.00\nVersion %s.\nBuilt %s %s.\n", kProductName, KORVAX_VERSION, __DATE__, __TIME__);
 }
 
