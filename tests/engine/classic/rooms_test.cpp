@@ -111,7 +111,7 @@ TEST_F(Rooms, SeeThroughFloorLeavesTheLastPixelOfEachRow) {
 
 // On the large screen the slope's horizon runs off the list of shades; on the small one it does not.
 TEST_F(Rooms, SteepSlopeIsShadedAlikeOnALargeScreenAndASmallOne) {
-    visibility = 4096;
+    visibility = 12000;
     map.room(0).ceilingz = -400000;
     map.room(0).floorz = 100000;
     map.slope_floor(0, -20000);
