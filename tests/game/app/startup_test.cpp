@@ -1,0 +1,201 @@
+// The command line, the order of start-up, the settings file, the trace and the ways of ending.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <regex>
+
+#include "engine/art/brightness.h"
+#include "engine/platform/video.h"
+#include "engine/scene/view.h"
+#include "game/app/korargs.h"
+#include "game/app/korclock.h"
+#include "game/app/korkeys.h"
+#include "game/app/koroptions.h"
+#include "game/app/kortrace.h"
+#include "game/level/kormission.h"
+#include "game/player/korplayer.h"
+#include "tests/game/small_game.h"
+#include "tests/support/captured_log.h"
+
+namespace {
+
+using testing::ContainsRegex;
+using testing::EndsWith;
+using testing::HasSubstr;
+using testing::StartsWith;
+
+int count_matches(const std::string& text, const char* pattern) {
+    const std::regex expression(pattern);
+    return std::distance(std::sregex_iterator(text.begin(), text.end(), expression), {});
+}
+
+struct Refusal {
+    const char* name;
+    std::string argument;
+    void (*damage)();
+    int status;
+    const char* message;
+    bool writes_settings = false;
+};
+
+void PrintTo(const Refusal& refusal, std::ostream* out) {
+    *out << refusal.name;
+}
+
+const std::string kLongName = std::string(76, 'a') + ".map";
+
+const Refusal kRefusals[] = {
+    {"UnknownWord", "bogus", [] {}, 255, "\nkorvax [option1] [option2] .... [optionN]\noptions:    practice\n"},
+    {"MissingMap", "nofile.map", [] {}, 255, "\ncant find nofile.map\n"},
+    {"LongMapName", kLongName, [] { put_file(kLongName, hall().file(6)); }, 255, "\ncant find aaaa"},
+    {"NewerMap", "room.map", [] { put_file("room.map", hall().file(7)); }, 1, "Board not found\n"},
+    {"TruncatedMap", "room.map", [] { std::filesystem::resize_file("room.map", 100); }, 1, "Board not found\n"},
+    {"NoPalette", "room.map", [] { std::remove("palette.dat"); }, 1, "problem initialising the Wrenk engine"},
+    {"DamagedArt", "room.map", [] { put_file("tiles000.art", "not an art file, but long"); }, 1,
+     "Could not load tiles"},
+    {"NoOpenGl", "room.map", [] { put_file("korvax.ini", "bpp = 32"); }, 1, "Could not set the video mode"},
+    {"NoSounds", "room.map", [] { std::remove("sounds"); }, 1, "setupdigi: cant open sounds\n", true},
+    {"ShortSounds", "room.map", [] { put_file("sounds", "x"); }, 1, "setupdigi: bad read of digilist\n", true},
+    {"NoSongs", "room.map", [] { std::remove("songs"); }, 1, "setupmidi: cant open songs\n", true},
+};
+
+class RefusedStart : public testing::TestWithParam<Refusal> {};
+INSTANTIATE_TEST_SUITE_P(, RefusedStart, testing::ValuesIn(kRefusals));
+
+TEST_P(RefusedStart, SaysWhyAndFails) {
+    SmallGame game;
+    put_file("room.map", hall().file(6));
+    GetParam().damage();
+    game.start({GetParam().argument});
+    EXPECT_EQ(game.run_to_end(120), GetParam().status);
+    EXPECT_THAT(game.output(), HasSubstr(GetParam().message));
+    EXPECT_EQ(file_text("korvax.ini").find("difficulty = 1") != std::string::npos, GetParam().writes_settings);
+}
+
+TEST(CommandLine, WordsIgnoreCaseAndThePlayersNameCountsAsOne) {
+    const ScratchFolder folder;
+    put_file("Matrix.map", "");
+    put_file("matrix.map", "");
+    korargv(std::array{"Matrix.map", "noGore", "bogus", "netname", "switchlevels"});
+    EXPECT_TRUE(singlemapmode && switchlevelsflag);
+    EXPECT_FALSE(goreflag || generalplay);
+    EXPECT_EQ(localname, "SWITCHLEVE");
+    EXPECT_EQ(mission, 0);
+    korargv(std::array{"matrix.map"});
+    EXPECT_EQ(mission, kMatrixMission);
+}
+
+TEST(Startup, ServicesStartInOrderAndAreLogged) {
+    SmallGame game;
+    game.play();
+    EXPECT_THAT(game.output(), ContainsRegex(" korloadsetup....* initgroupfile....* inittimer....* korinitmultiplayers."
+                                             "...* loadpics....* korpreinit....* korgamestarted....* initinput....* "
+                                             "initmouse....* initsb..."));
+    EXPECT_EQ(game.quit(), 0);
+    EXPECT_THAT(file_text("korvax.log"), StartsWith("\nQVKorvax\nKorvax V1.00\nVersion "));
+}
+
+class NamedMap : public testing::TestWithParam<const char*> {};
+INSTANTIATE_TEST_SUITE_P(, NamedMap, testing::Values("here.map", "../there.map"));
+
+TEST_P(NamedMap, IsStillFoundFromTheUsersFolder) {
+    SmallGame game;
+    std::filesystem::create_directories("data-home/QVKorvax");
+    for (const std::string name : {"palette.dat", "tiles000.art", "sounds", "songs"})
+        std::filesystem::rename(name, "data-home/QVKorvax/" + name);
+    std::filesystem::create_directory("launch");
+    std::filesystem::current_path("launch");
+    put_file(GetParam(), hall().file(6));
+
+    game.start({GetParam()});
+    EXPECT_TRUE(game.run_until([] { return lockclock > 0; }));
+    EXPECT_EQ(game.quit(), 0);
+    EXPECT_TRUE(exists(game.folder() / "data-home/QVKorvax/korvax.ini"));
+}
+
+TEST(Settings, SurviveARunAndAreWrittenBackInFull) {
+    SmallGame game;
+    put_file("korvax.ini", "forcesetup = 0\nxdim 800\nkeyfire = 1d\nbrightness = 20\nusegammabrightness = 2\njunk 5\n");
+    game.play();
+    EXPECT_EQ(std::tuple(xdim, curbrightness), std::tuple(800, 15));
+    game.press(kKeyH);
+    game.run_command("mousespeed 3 0");
+    ASSERT_EQ(game.quit(), 0);
+    EXPECT_EQ(count_matches(game.output(), "loadsetup: error on line 6"), 2);
+
+    const std::string written = file_text("korvax.ini");
+    EXPECT_EQ(count_matches(written, "\n[a-z0-9]+ = "), 65);
+    for (const char* line : {"\nxdim = 800\nydim = 480\n", "\nkeyfire = 1D\n", "\nbrightness = 15\n",
+                             "\nscreensize = 320\n", "\nmousesensitivity = 3\n", "\nshowhealth = 1\n"})
+        EXPECT_THAT(written, HasSubstr(line));
+
+    CapturedLog log;
+    ASSERT_EQ(loadsetup("korvax.ini"), 0);
+    ASSERT_EQ(writesetup("again.ini"), 0);
+    EXPECT_EQ(log.take(), "");
+    EXPECT_EQ(file_text("again.ini"), written);
+}
+
+TEST(Settings, AreConvertedAndKeptInRange) {
+    const ScratchFolder folder;
+    const auto load = [](std::string_view text) {
+        put_file("test.ini", text);
+        ASSERT_EQ(loadsetup("test.ini"), 0);
+        initmoreoptions();
+    };
+    reset_keys();
+    load("samplerate 8 keyuse 139 screensize -4 fullscreen 1 display 2 mouse 0 joystick 1");
+    EXPECT_EQ(sound_format().rate, 22050);
+    EXPECT_EQ(keys[kActionUse], kKeySpace);
+    EXPECT_EQ(screensize, 57);
+    EXPECT_EQ(fullscreen, 0x201);
+    EXPECT_EQ(option[kOptionDevices], kUseJoystick);
+
+    set_sound_format({47999, 8, 1});
+    EXPECT_EQ(option[kOptionSoundFormat], 0x60);
+    load("samplerate 2 screensize 65537");
+    EXPECT_EQ(option[kOptionSoundFormat], 0x26);
+    EXPECT_GT(screensize, kFullWidthScreenSize);
+    EXPECT_EQ(fullscreen, 0);
+}
+
+TEST(Trace, HasALineForEachTicAndGoesOnInTheNextFile) {
+    SmallGame game;
+    game.play(hall(), {"DEBUG"});
+    game.hold_for({kKeyLeftShift}, 1);
+    game.run_frames(1);
+    krand_intercept("TEST 123");
+    for (int line = 3; line < 2002; ++line) debugout(0);
+    ASSERT_EQ(game.quit(), 0);
+
+    EXPECT_THAT(file_text("DEBUG.000"), StartsWith(" P  CLOCK PLC BITS  ANG   X     Y     Z   HEALTH RSEED\n"
+                                                   "== ====== === ==== ==== ===== ===== ===== ====== =========\n"
+                                                   " 0      0   0 0000 0000 000000 000000 -00512 001000 17\n"
+                                                   " 0      3   1 2000 0000 000000 000000 -00512 001000 17\n"
+                                                   " 0      6   2 2100 0000 000000 000000 -00512 001000 17\n"
+                                                   "TEST 123(17       ) \n"));
+    EXPECT_EQ(count_matches(file_text("DEBUG.000"), "\n 0 "), 2001);
+    EXPECT_THAT(file_text("DEBUG.001"), StartsWith(" P  CLOCK"));
+}
+
+TEST(FatalError, DuringPlayWritesTheSettingsThenTheMessage) {
+    SmallGame game;
+    game.play();
+    cursectnum[0] = 7;
+    EXPECT_EQ(game.run_to_end(6), 1);
+    EXPECT_THAT(game.output(), EndsWith("game718: Invalid sector for player 0 @ 0,0 (7)\n"));
+    EXPECT_TRUE(std::filesystem::exists("korvax.ini"));
+}
+
+TEST(VideoCommands, ChangeTheModeAndTheSettingsOnlyWhenItExists) {
+    SmallGame game;
+    game.play();
+    game.run_command("vidmode 803 601");
+    EXPECT_EQ(std::tuple(xdim, ydim, xdimgame, ydimgame, windowy2), std::tuple(800, 600, 800, 600, 583));
+    game.run_command("vidmode 32");
+    EXPECT_THAT(game.take_output(), HasSubstr("vidmode: unrecognised video mode.\n"));
+    game.run_command("restartvid");
+    EXPECT_EQ(std::tuple(xdim, bppgame, windowy2), std::tuple(800, 8, 583));
+}
+
+}  // namespace
