@@ -14,11 +14,6 @@
 #include "tests/support/scratch_folder.h"
 #include "tests/support/sound_images.h"
 
-// FluidSynth loads its bank on OpenMP threads, whose synchronisation ThreadSanitizer cannot see.
-extern "C" const char* __tsan_default_suppressions() {
-    return "called_from_lib:libgomp.so.1\n";
-}
-
 namespace {
 
 using testing::Each;

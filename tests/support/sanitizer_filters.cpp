@@ -1,4 +1,4 @@
-// Keeps LeakSanitizer's reports to our own leaks. Every executable of an AddressSanitizer build has this file.
+// Keeps the sanitizers' reports to our own code. Every executable of a sanitized build has this file.
 
 extern "C" {
 
@@ -16,6 +16,11 @@ const char* __lsan_default_suppressions() {
 
 const char* __lsan_default_options() {
     return "print_suppressions=0";
+}
+
+// FluidSynth loads its bank on OpenMP threads, whose synchronisation ThreadSanitizer cannot see.
+const char* __tsan_default_suppressions() {
+    return "called_from_lib:libgomp.so.1\n";
 }
 // NOLINTEND(bugprone-reserved-identifier)
 
