@@ -18,12 +18,12 @@
 #include "game/app/korstartup.h"
 #include "game/app/kortic.h"
 #include "game/app/kortrace.h"
-#include "game/level/kormission.h"
 #include "game/media/korfilm.h"
 #include "game/media/korsong.h"
 #include "game/media/korsound.h"
 #include "game/net/kornet.h"
 #include "game/net/korreplay.h"
+#include "game/ui/korchoose.h"
 #include "game/ui/kormenu.h"
 #include "game/ui/korscreen.h"
 

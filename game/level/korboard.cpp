@@ -22,6 +22,8 @@
 #include "game/level/tags.h"
 #include "game/level/tiles.h"
 #include "game/media/korsong.h"
+#include "game/media/korsound.h"
+#include "game/net/korreplay.h"
 #include "game/player/korgun.h"
 #include "game/sectors/classic_effects.h"
 #include "game/sectors/kortag.h"
@@ -204,6 +206,18 @@ void prepareboard(const std::string& mapname) {
     if (is_network_game()) {
         for (int16_t gun : kScatteredGuns) placerandompic(gun);
     }
+}
+
+void newgame(const std::string& mapfile) {
+    if (is_network_game()) return;
+    ready2send = false;
+    stopallsounds();
+    boardfilename = mapfile;
+    initpaletteshifts();
+    prepareboard(boardfilename);
+    cduninit();
+    for (int player : connected_players()) initplayersprite(player);
+    ready2send = !is_replaying();
 }
 
 void move_to_map_start(int player) {

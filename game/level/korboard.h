@@ -23,6 +23,9 @@ void korinitmultiplayers();
 // Loads the map and resets the players, who are left without sprites. A map that cannot be loaded ends the process.
 void prepareboard(const std::string& mapname);
 
+// Restarts play on a map, which becomes `boardfilename`. It may be called in mid-tic. Nothing in a network game.
+void newgame(const std::string& mapfile);
+
 // Gives the player the map's start position, angle and sector.
 void move_to_map_start(int player);
 

@@ -152,11 +152,13 @@ inline constexpr int16_t GoreChunk = 1344;
 inline constexpr int16_t MenuLetterA = 1493;
 inline constexpr int16_t MenuDigitZero = 1519;
 inline constexpr int16_t MenuExclamation = 1531;  // then the characters up to the slash
+inline constexpr int16_t TypingCursor = StunTick;
 inline constexpr int16_t SliderBar = 1569;
 inline constexpr int16_t SliderKnob = 1574;
 inline constexpr int16_t MenuFrame = 325;
 inline constexpr int16_t MenuGlass = 326;  // drawn translucent
 inline constexpr int16_t MenuTop = 1529;
+inline constexpr int16_t Title = 408;
 inline constexpr int16_t Help = 981;
 inline constexpr int16_t HelpTop = 982;
 

@@ -4,26 +4,22 @@
 
 PerPlayer<std::string> netnames;
 
-namespace {
-
-void send_to_others(const ByteWriter& message) {
+void send_to_others(ByteSpan message) {
     for (int player : connected_players())
-        if (player != myconnectindex) sendpacket(player, message.bytes());
+        if (player != myconnectindex) sendpacket(player, message);
 }
-
-}  // namespace
 
 void send_chat_message(std::string_view text) {
     ByteWriter message;
     message(MessageType::Chat);
     message.append(bytes_of(text));
-    send_to_others(message);
+    send_to_others(message.bytes());
 }
 
 void announce_player_name() {
     ByteWriter message;
     message(MessageType::Name, stored_as<uint8_t>(myconnectindex));
     message.text(localname, kMaxPlayerNameLength);
-    send_to_others(message);
+    send_to_others(message.bytes());
     netnames[myconnectindex] = localname;
 }

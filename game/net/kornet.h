@@ -1,7 +1,11 @@
 // The network game: the master collects every player's input and sends each tic to the others.
+//
+// Every machine runs every tic itself, so only input travels, and of that only what has changed. The game never opens
+// the transport: it always sets up one local player.
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -13,6 +17,7 @@ enum class MessageType : uint8_t { Tic = 0, Sample = 1, Chat = 2, Barrier = 5, N
 extern PerPlayer<std::string> netnames;
 
 // Send to every other player.
+void send_to_others(ByteSpan message);
 void send_chat_message(std::string_view text);
 void announce_player_name();
 
@@ -21,6 +26,15 @@ void start_network_game();
 
 // Handles every waiting message.
 void getpackets();
+
+// Handles the next waiting message, if any, and tells who sent it.
+std::optional<int> receive_message();
+
+// Acts on one message. One that is too short, or that this sender may not send, is dropped whole.
+void handle_message(int sender, ByteSpan message);
+
+// Returns once every machine has called it.
+void waitforeverybody();
 
 // A slave sends what has changed in `loc`; the master, what has changed in `fsyncs`.
 void send_sample_to_master();

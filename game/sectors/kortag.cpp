@@ -4,7 +4,7 @@
 #include "game/actors/measures.h"
 #include "game/actors/triggers.h"
 #include "game/app/kortic.h"
-#include "game/level/kormission.h"
+#include "game/level/kortravel.h"
 #include "game/level/tags.h"
 #include "game/level/tiles.h"
 #include "game/media/korsound.h"

@@ -8,7 +8,7 @@
 
 #include "engine/world/sprite_lists.h"
 #include "game/app/korclock.h"
-#include "game/level/kormission.h"
+#include "game/level/kortravel.h"
 #include "game/level/tags.h"
 #include "game/media/korsound.h"
 #include "game/player/korplayer.h"

@@ -116,10 +116,6 @@ void fields(auto& io, TagState& state) {
 
 namespace {
 
-bool is_index_or_none(int32_t index, int64_t limit) {
-    return index == -1 || is_index(index, limit);
-}
-
 template <class Enum>
 bool is_up_to(Enum value, Enum last) {
     return value >= Enum{} && value <= last;

@@ -15,6 +15,10 @@ constexpr bool is_index(int64_t index, int64_t limit) {
     return index >= 0 && index < limit;
 }
 
+constexpr bool is_index_or_none(int64_t index, int64_t limit) {
+    return index == -1 || is_index(index, limit);
+}
+
 // Whether `count` entries fit the table, and each of them passes the test.
 template <class Entry, size_t Capacity>
 bool holds_sound_entries(const std::array<Entry, Capacity>& table, int count, auto is_sound) {

@@ -1,0 +1,7 @@
+// Whether a saved game can be played: its map is there, and every number that is used as an index or a divisor fits.
+#pragma once
+
+#include "game/save/saved_game.h"
+
+// Covers the world and the plain variables. The blocks that other modules read, they also check.
+bool is_sound(const SavedGame& saved);
