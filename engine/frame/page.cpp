@@ -63,8 +63,7 @@ void advance_model_clock() {
 void clearallviews(int colour) {
     if (qsetmode != kVideoState3d) return;
     if (rendmode == kRenderOpenGl) {
-        glfunc.glViewport(0, 0, xdim, ydim);
-        glox1 = kNoViewport;
+        use_screen_viewport();
         clear_with_opengl(colour);
     } else {
         std::fill_n(frameplace, imageSize, static_cast<uint8_t>(colour));

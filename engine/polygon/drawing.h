@@ -31,3 +31,6 @@ void polyrend_fillpolygon(const Outline& outline, const OutlineTexture& texture)
 int polyrend_printext256(int x, int y, int colour, int background, std::string_view text, int font);
 int polyrend_drawline256(int32_t x1, int32_t y1, int32_t x2, int32_t y2, uint8_t colour);
 int polyrend_plotpixel(int x, int y, uint8_t colour);
+
+// Draws a tile at (x, y), shrunk to fit a square cell when it is larger. The caller sets up flat drawing first.
+int polyrend_drawtilescreen(int x, int y, int tile, int cell_size);

@@ -9,3 +9,7 @@ extern float glox1, gloy1;
 
 // In OpenGL mode, returns to plain 2D drawing: the whole screen, no depth test and no blending.
 void setpolyrend2dview();
+
+// Make the viewport the view window, or the whole screen.
+void use_window_viewport();
+void use_screen_viewport();

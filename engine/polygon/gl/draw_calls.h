@@ -41,8 +41,8 @@ struct drawpolycall {
     GLuint texture = 0;
     GLuint glow_texture = 0;  // laid over the result, unshaded; 0 for none
     float alpha_cut = 0;      // texels with less alpha are discarded
-    GlColour colour;          // multiplies the fogged texel
-    GlColour fog_colour;
+    GlColour colour = {};  // multiplies the fogged texel
+    GlColour fog_colour = {};
     float fog_density = 0;
     const GlMatrix* modelview = &gidentitymat;
     const GlMatrix* projection = &gdrawroomsprojmat;
@@ -70,7 +70,7 @@ struct drawauxcall {
     GlColour colour = {}, background = {};
     AuxMode mode = AuxMode::Solid;
     std::span<const uint16_t> indexes = {};  // none takes the vertices in order
-    std::span<const PolygonVertex> vertices;
+    std::span<const PolygonVertex> vertices = {};
 };
 
 void polyrend_drawaux_glcall(GLenum primitive, const drawauxcall& call);
