@@ -89,6 +89,7 @@ int run_file_panel(const std::string& folder, const std::string& name, const std
 std::optional<std::string> run_folder_panel(const char* title, const char* button, const char* message) {
     if (!start_toolkit()) return std::nullopt;
     const Panel panel(title, GTK_FILE_CHOOSER_ACTION_SELECT_FOLDER, button);
+    gtk_file_chooser_set_current_folder(panel.chooser(), g_get_home_dir());  // among "Recent" no path can be typed
     gtk_file_chooser_set_show_hidden(panel.chooser(), TRUE);
     gtk_file_chooser_set_extra_widget(panel.chooser(), gtk_label_new(message));
     return panel.run();

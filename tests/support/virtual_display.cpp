@@ -87,7 +87,8 @@ VirtualDisplay::VirtualDisplay(int width, int height)
     setenv("DISPLAY", format_text(":%d", leading_integer(server_.output())).c_str(), 1);
     unsetenv("WAYLAND_DISPLAY");
     setenv("GDK_BACKEND", "x11", 1);
-    setenv("NO_AT_BRIDGE", "1", 1);  // there is no accessibility bus here, and looking for one leaks
+    setenv("GSETTINGS_BACKEND", "memory", 1);  // file panels would store their state in the user's desktop
+    setenv("NO_AT_BRIDGE", "1", 1);            // there is no accessibility bus here, and looking for one leaks
     setenv("SDL_VIDEODRIVER", "x11", 1);
     setenv("SDL_AUDIODRIVER", "dummy", 1);
 }

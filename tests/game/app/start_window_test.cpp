@@ -1,0 +1,69 @@
+// The game's start window: the real program on a private display, worked with real keys.
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "tests/support/scratch_folder.h"
+#include "tests/support/virtual_display.h"
+
+using testing::HasSubstr;
+
+namespace {
+
+class GameStartWindow : public testing::Test {
+protected:
+    void SetUp() override {
+        put_file("user_profiles_disabled", "");
+        setenv("WRENK_NOGL", "1", 1);
+        setenv("HOME", scratch.path().c_str(), 1);
+        setenv("TSAN_OPTIONS", "ignore_noninstrumented_modules=1", 1);  // it cannot see the toolkit's own locks
+        game.emplace(std::vector<std::string>{program_folder() / "korvax"});
+        ASSERT_TRUE(display.focus_window("^QVKorvax$"));
+    }
+
+    // Keys that arrive before the configuration tab is ready are lost, so they are repeated until they take effect.
+    [[nodiscard]] bool press_until(const std::string& keys, const std::function<bool()>& condition) {
+        return eventually([&] {
+            if (!condition()) display.xdotool("key --delay 100 " + keys);
+            return condition();
+        });
+    }
+
+    bool logged(const std::string& text) const { return file_text("korvax.log").find(text) != std::string::npos; }
+
+    ScratchFolder scratch;
+    VirtualDisplay display;
+    std::optional<ChildProcess> game;
+};
+
+using GameStartWindowThreads = GameStartWindow;
+
+TEST_F(GameStartWindow, TheChosenModeIsSetAndReachesTheSettingsFile) {
+    display.xdotool("sleep 1 key --delay 100 alt+v Home alt+a alt+s");
+    ASSERT_TRUE(eventually([&] { return logged("Setting video mode 320x200 (8-bit windowed)"); }))
+        << file_text("korvax.log");
+
+    // Through the films, out of the mission menu and past the closing screen.
+    ASSERT_TRUE(display.focus_window("^QVKorvax$"));
+    ASSERT_TRUE(press_until("Escape y", [] { return std::filesystem::exists("korvax.ini"); }));
+    EXPECT_EQ(game->wait_for_exit(), 0);
+    EXPECT_THAT(file_text("korvax.ini"), AllOf(HasSubstr("xdim = 320\n"), HasSubstr("forcesetup = 0\n")));
+}
+
+TEST_F(GameStartWindowThreads, ImportsTheChosenFolderAndEscapeCancels) {
+    put_file("disc/LEVEL1.MAP", "a map");
+    display.xdotool("sleep 1 key alt+l");
+    ASSERT_TRUE(display.focus_window("Import game data"));
+    display.xdotool("sleep 0.5 key ctrl+l sleep 0.5 type '" + (scratch.path() / "disc").string() + "'");
+    ASSERT_TRUE(press_until("Return", [&] { return logged("Imported "); }));
+    EXPECT_EQ(file_text("level1.map"), "a map");
+
+    ASSERT_TRUE(display.focus_window("^QVKorvax$"));
+    display.xdotool("sleep 0.5 key Escape");
+    EXPECT_EQ(game->wait_for_exit(), 0);
+    EXPECT_FALSE(logged("Setting video mode"));
+}
+
+}  // namespace
