@@ -95,11 +95,15 @@ void compute_darkening_shades(uint8_t* entry) {
     }
 }
 
-void compute_blends(uint8_t* entry) {
+// An even mix is the same either way round, so one search fills two entries.
+void compute_blends(uint8_t* table) {
     const auto halfway = [](int a, int b) { return (a + b + 1) / 2; };
-    for (int behind = 0; behind < kPaletteColours; ++behind)
-        for (int front = 0; front < kPaletteColours; ++front)
-            *entry++ = nearest_to_mix(palette_colour(behind), palette_colour(front), halfway);
+    for (int a = 0; a < kPaletteColours; ++a) {
+        for (int b = 0; b <= a; ++b) {
+            table[a * kPaletteColours + b] = table[b * kPaletteColours + a] =
+                nearest_to_mix(palette_colour(a), palette_colour(b), halfway);
+        }
+    }
 }
 
 void compute_fog_shades(uint8_t* entry, ByteSpan remap, Colour fog) {
