@@ -1,6 +1,7 @@
 // Walls, floors, ceilings, skies and mirrors.
 #include <algorithm>
 
+#include "engine/art/tiles.h"
 #include "engine/scene/pick.h"
 #include "engine/scene/scans.h"
 #include "engine/scene/sky.h"
@@ -44,6 +45,22 @@ TEST_F(Rooms, EveryPixelOfTheWindowIsDrawnAtEveryAngleAndNoOther) {
         ASSERT_EQ(inside, 0) << angle;
         ASSERT_EQ(std::count(frameplace, frameplace + imageSize, kMarker), imageSize - xdimen * ydimen) << angle;
     }
+}
+
+TEST_F(Rooms, AViewDrawnIntoATileIsTheOneOnTheScreenAndLeavesThatAlone) {
+    map.slope_floor(add_alcove(), -700);
+    setview(0, 0, 99, 59);
+    look(40);
+    const Bytes screen = frame_pixels();
+
+    stage.put_tile(1, flat_tile(60, 100, kMarker));
+    ASSERT_TRUE(setviewtotile(1, 60, 100));
+    look(40);
+    setviewback();
+
+    for (int y = 0; y < 60; ++y)
+        EXPECT_TRUE(std::equal(&screen[y * xdim], &screen[y * xdim + 100], &waloff[1][y * 100])) << y;
+    EXPECT_EQ(frame_pixels(), screen);
 }
 
 TEST_F(Rooms, OneWayWallHidesTheSectorBehindAndMaskedWallShowsIt) {

@@ -141,6 +141,14 @@ TEST_F(VideoState, AFailedChangeOfModeBringsTheOldOneBackOrEndsTheProgram) {
     EXPECT_EXIT(setgamemode(0, 640, 480, 8), testing::ExitedWithCode(1), "");
 }
 
+TEST_F(OpenGlVideoState, AFailedChangeOfModeBringsBackAWorkingContext) {
+    ASSERT_EQ(setgamemode(0, 320, 200, 32), 0);
+    narrowest_refused_window = 640;
+    EXPECT_EQ(setgamemode(0, 640, 480, 32), -1);
+    EXPECT_EQ(getrendermode(), kRenderOpenGl);
+    expect_clearview_to_fill_just_the_window();
+}
+
 TEST_F(VideoState, DrawingIntoTilesNestsAndIsUndone) {
     setview(10, 5, 19, 9);
     setrendermode(kRenderFlatPolygons);
