@@ -12,21 +12,28 @@ namespace {
 
 constexpr Colour kWeights = {30, 59, 11};  // how much the eye minds an error in each component
 constexpr int kCellWidth = 8;
-constexpr int kCornerOffset = 64 + 8 + 1;  // the farthest neighbour; this much room is left at both ends of the grid
+constexpr int kCellsPerSide = 8;
+
+constexpr int cell_offset(int red, int green, int blue) {
+    return (red * kCellsPerSide + green) * kCellsPerSide + blue;
+}
+
+// The farthest neighbour. This much room is left at both ends of the grid.
+constexpr int kCornerOffset = cell_offset(1, 1, 1);
 
 // The palette indexes in each cell, in ascending order.
-std::array<std::vector<uint8_t>, 512 + 2 * kCornerOffset> cells;
+std::array<std::vector<uint8_t>, cell_offset(kCellsPerSide, 0, 0) + 2 * kCornerOffset> cells;
 
 // The offsets of the cells to search, in order. Among equally near colours the first found wins.
 constexpr std::array<int, 27> colscan = [] {
     std::array<int, 27> offsets{};
-    for (int i = 0; i < 27; ++i) offsets[i] = kCornerOffset - (i / 9 * 64 + i / 3 % 3 * 8 + i % 3);
+    for (int i = 0; i < 27; ++i) offsets[i] = cell_offset(1 - i / 9, 1 - i / 3 % 3, 1 - i % 3);
     std::swap(offsets[0], offsets[13]);  // the colour's own cell first
     return offsets;
 }();
 
 int cell_of(Colour colour) {
-    return colour.red / kCellWidth * 64 + colour.green / kCellWidth * 8 + colour.blue / kCellWidth + kCornerOffset;
+    return cell_offset(colour.red / kCellWidth, colour.green / kCellWidth, colour.blue / kCellWidth) + kCornerOffset;
 }
 
 int square(int value) {

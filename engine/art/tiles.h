@@ -43,9 +43,10 @@ extern int64_t cachesize;       // bytes of the memory cache
 inline bool is_valid_tile(int tile) {
     return tile >= 0 && tile < kMaxTiles;
 }
+// Maps may hold any picnum.
 inline int tile_or_default(int tile) {
     return is_valid_tile(tile) ? tile : 0;
-}  // maps may hold any picnum
+}
 inline bool tile_has_picture(int tile) {
     return tilesizx[tile] > 0 && tilesizy[tile] > 0;
 }

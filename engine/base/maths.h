@@ -30,9 +30,10 @@ struct Point3 {
 constexpr int32_t dot(Point2 a, Point2 b) {
     return a.x * b.x + a.y * b.y;
 }
+// Positive when b is clockwise of a.
 constexpr int32_t cross(Point2 a, Point2 b) {
     return a.x * b.y - a.y * b.x;
-}  // positive when b is clockwise of a
+}
 constexpr uint32_t length_squared(Point2 a) {
     return static_cast<uint32_t>(dot(a, a));
 }

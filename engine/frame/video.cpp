@@ -28,6 +28,7 @@ int32_t reciprocal(int32_t value) {
     return divshl(1, value, 32);
 }
 
+// The classic renderer takes its row length from ylookup[1].
 void set_row_length(int32_t bytes, int rows) {
     for (int row = 0; row <= rows; ++row) ylookup[row] = row * bytes;
 }

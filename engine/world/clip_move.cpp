@@ -15,6 +15,7 @@ namespace {
 // ---- Sliding
 
 constexpr int kBackOffTries = 256;
+constexpr int kSlideFractionBits = 20;
 constexpr int kLongestNudge = 1 << 20;  // no real move needs as many steps; a line whose products wrap might never end
 
 // Where a straight move ends, and the line that ended it early, if any.
@@ -57,8 +58,9 @@ Point2 projected_goal(const Stop& stop, Point2 goal) {
     const int64_t squared = length_squared(along);
     if (squared == 0) return goal;
     const int32_t reach = dot(goal - stop.point, along);
-    if (magnitude(reach) >> 11 >= squared) return stop.point;  // the fraction would overflow
-    return stop.point + scaled(along, static_cast<int32_t>((int64_t{reach} << 20) / squared), 20);
+    if (magnitude(reach) >> (31 - kSlideFractionBits) >= squared) return stop.point;  // the fraction would overflow
+    const auto fraction = static_cast<int32_t>((int64_t{reach} << kSlideFractionBits) / squared);
+    return stop.point + scaled(along, fraction, kSlideFractionBits);
 }
 
 int sign(int32_t value) {
@@ -103,7 +105,7 @@ Slide slide(Segment path, Point2 velocity, std::span<const ClipLine> lines) {
 
         path = {stop.point, nudged_in_front(*stop.line, projected_goal(stop, path.to))};
         const Point2 rest = path.direction();
-        if (rest.x << kMoveShift == 0 && rest.y << kMoveShift == 0) break;
+        if ((rest.x << kMoveShift) == 0 && (rest.y << kMoveShift) == 0) break;
     }
     return {path.from, first_hit};
 }
@@ -135,14 +137,16 @@ int sector_after_move(Point3 point, const SectorWalk& reachable) {
 
 constexpr int kMostPushes = 32;
 constexpr int kStepsInPush = 16;
-constexpr int32_t kPushSlack = 4;  // so that a point which clipmove has left against a wall is not pushed
+constexpr int kPushStepShift = kSineShift - 3;  // makes a sine into a step of 8 units
+constexpr int32_t kPushSlack = 4;               // so that a point which clipmove has left against a wall is not pushed
 
 Point2 nearest_point_on(const Segment& segment, Point2 point) {
+    constexpr int kFractionBits = 30;
     const Point2 along = segment.direction();
     const int64_t reach = dot(along, point - segment.from), squared = length_squared(along);
     if (reach <= 0) return segment.from;
     if (reach >= squared) return segment.to;
-    return segment.from + scaled(along, static_cast<int32_t>((reach << 30) / squared), 30);
+    return segment.from + scaled(along, static_cast<int32_t>((reach << kFractionBits) / squared), kFractionBits);
 }
 
 // A point being freed from the walls.
@@ -168,8 +172,8 @@ void push_off_wall(Squeezed& point, int wallnum) {
     const Point2 along = wall_vector(wall[wallnum]);
     const int outward = getangle(along.x, along.y) + kQuarterTurn;
     for (int steps = 0; steps < kStepsInPush && point.overlap_with(wallnum) != 0; ++steps) {
-        point.position.x += cosine(outward) >> 11;  // 8 units a step
-        point.position.y += sine(outward) >> 11;
+        point.position.x += cosine(outward) >> kPushStepShift;
+        point.position.y += sine(outward) >> kPushStepShift;
     }
     ++point.pushes;
 }

@@ -43,7 +43,8 @@ extern int32_t clipmoveboxtracenum;  // how many lines one clipmove may slide al
 int32_t clipmove(int32_t& x, int32_t& y, int32_t z, int16_t& sectnum, int32_t xvect, int32_t yvect, Clearance clearance,
                  uint32_t cliptype);
 
-// Pushes a point out of the walls that it overlaps. 0 when it is free; -1 when it is squeezed or outside the map.
+// Pushes a point out of the walls that it overlaps, in steps of 8, until it is at least walldist - 4 from each.
+// 0 when it is free; -1 when it is squeezed or outside the map.
 int pushmove(int32_t& x, int32_t& y, int32_t z, int16_t& sectnum, Clearance clearance, uint32_t cliptype);
 
 struct ZRange {

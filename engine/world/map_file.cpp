@@ -55,7 +55,8 @@ struct Map {
 
 sectorrec read_sector(ByteReader& reader, int version) {
     if (version >= 7) return reader.read<sectorrec>();
-    return convertv6sectv7(version == 4 ? readv4sect(reader) : readv6sect(reader));
+    if (version == 6) return convertv6sectv7(readv6sect(reader));
+    return convertv6sectv7(version == 4 ? readv4sect(reader) : readv5sect(reader));
 }
 
 wallrec read_wall(ByteReader& reader, int version, const Map& map) {
@@ -176,7 +177,7 @@ int load_file(const Loader& loader, std::string& filename, int searchmode, MapSt
 
 void write_sector(ByteWriter& writer, int version, const sectorrec& record) {
     if (version >= 7) return writer(record);
-    writev6sect(writer, convertv7sectv6(record));
+    (version == 5 ? writev5sect : writev6sect)(writer, convertv7sectv6(record));
 }
 
 void write_wall(ByteWriter& writer, int version, const wallrec& record) {

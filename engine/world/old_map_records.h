@@ -11,7 +11,7 @@
 
 namespace world {
 
-// A field that a version lacks is 0, or -1 for `extra`. Version 5 has the sector of version 6.
+// A field that a version lacks is 0, or -1 for `extra`.
 sectorrec readv4sect(ByteReader& reader);
 sectorrec readv6sect(ByteReader& reader);
 wallrec readv4wall(ByteReader& reader);
@@ -27,7 +27,11 @@ void writev6wall(ByteWriter& writer, wallrec record);
 void writev5sprite(ByteWriter& writer, spriterec record);
 void writev6sprite(ByteWriter& writer, spriterec record);
 
-// Slopes were 32 times coarser before version 7.
+// Version 5 has the sector of version 6.
+inline constexpr auto readv5sect = readv6sect;
+inline constexpr auto writev5sect = writev6sect;
+
+// Slopes were 32 times coarser before version 7. Walls and sprites changed only the order of their fields.
 sectorrec convertv6sectv7(sectorrec record);
 sectorrec convertv7sectv6(sectorrec record);
 

@@ -66,6 +66,20 @@ int give_back(const Lists& lists, int spritenum) {
     return 0;
 }
 
+// The halves of insertsprite and deletesprite. Either half alone would put the two free lists out of step.
+int insertspritesect(int sectnum) {
+    return take_free(kBySector, sectnum);
+}
+int insertspritestat(int statnum) {
+    return take_free(kByStatus, statnum);
+}
+int deletespritesect(int spritenum) {
+    return give_back(kBySector, spritenum);
+}
+int deletespritestat(int spritenum) {
+    return give_back(kByStatus, spritenum);
+}
+
 int change_list(const Lists& lists, int spritenum, int list) {
     const int current = sprite[spritenum].*lists.number;
     if (!lists.has_list(list) || current == lists.free_list()) return -1;
@@ -91,13 +105,13 @@ void initspritelists() {
 
 int insertsprite(int sectnum, int statnum) {
     if (!kBySector.has_list(sectnum) || !kByStatus.has_list(statnum)) return -1;
-    take_free(kByStatus, statnum);
-    return take_free(kBySector, sectnum);
+    insertspritestat(statnum);
+    return insertspritesect(sectnum);
 }
 
 int deletesprite(int spritenum) {
-    give_back(kByStatus, spritenum);
-    return give_back(kBySector, spritenum);
+    deletespritestat(spritenum);
+    return deletespritesect(spritenum);
 }
 
 int changespritesect(int spritenum, int sectnum) {
