@@ -74,27 +74,27 @@ CapturedFrame copy_frame(bool inverted) {
     return frame;
 }
 
-CapturedFrame read_back_frame() {
+// The back buffer holds a picture from the start of a view until nextpage, which takes the deferred capture just in
+// time. Otherwise the picture meant is the one on the screen.
+CapturedFrame read_back_frame(int flags) {
     CapturedFrame frame{xdim, ydim, nullptr};
     Bytes bottom_up(frame.row_size() * ydim);
-    glfunc.glPixelStorei(GL_PACK_ALIGNMENT, 1);
-    glfunc.glReadPixels(0, 0, xdim, ydim, GL_RGB, GL_UNSIGNED_BYTE, bottom_up.data());
+    const bool in_back_buffer = !beforedrawrooms || (flags & kCaptureDeferred);
+    if (in_back_buffer || !read_shown_frame(bottom_up)) {
+        glfunc.glPixelStorei(GL_PACK_ALIGNMENT, 1);
+        glfunc.glReadPixels(0, 0, xdim, ydim, GL_RGB, GL_UNSIGNED_BYTE, bottom_up.data());
+    }
 
     for (const uint8_t* end = bottom_up.data() + bottom_up.size(); end != bottom_up.data(); end -= frame.row_size())
         frame.pixels.insert(frame.pixels.end(), end - frame.row_size(), end);
     return frame;
 }
 
-// Once OpenGL has shown a frame, the back buffer holds anything at all, and many drivers cannot read the front one.
-bool picture_is_gone() {
-    return rendmode == kRenderOpenGl && beforedrawrooms;
-}
-
 // The whole file's contents; empty when there is no picture or no memory for it.
 Bytes screencapture_writeframe(const Format& format, int flags) {
     const bool in_3d = qsetmode == kVideoState3d;
     try {
-        if (in_3d && rendmode == kRenderOpenGl) return format.encode(read_back_frame());
+        if (in_3d && rendmode == kRenderOpenGl) return format.encode(read_back_frame(flags));
         if (frameplace) return format.encode(copy_frame(!in_3d && (flags & kCaptureInverted)));
         return {};
     } catch (const std::bad_alloc&) {
@@ -109,8 +109,8 @@ int screencapture(const char* pattern, int flags) {
         if (!is_valid_pattern(pattern)) return -1;
         capturename = pattern;
     }
-    if (qsetmode == kVideoState3d && captureatnextpage == 0 && ((flags & kCaptureDeferred) || picture_is_gone())) {
-        captureatnextpage = static_cast<uint8_t>(flags | kCaptureDeferred);
+    if (qsetmode == kVideoState3d && captureatnextpage == 0 && (flags & kCaptureDeferred)) {
+        captureatnextpage = static_cast<uint8_t>(flags);
         return 0;
     }
 

@@ -15,6 +15,6 @@ extern uint8_t captureatnextpage;  // flags of the capture that waits for nextpa
 
 // Saves the frame under the first free name made from `pattern`: the four characters before its last '.' become a
 // number and the three after it the format's extension. A pattern has at most 19 characters; null keeps the last one.
-// With OpenGL, a capture between nextpage and the next view is always deferred, and saves the next frame shown.
+// With OpenGL, a capture between nextpage and the next view saves the frame that is on the screen.
 // Returns 0 when the file is saved or the capture deferred, and -1, leaving no file, when it fails.
 int screencapture(const char* pattern, int flags);

@@ -32,6 +32,8 @@
     REQUIRED(glBindTexture) \
     REQUIRED(glTexImage2D) \
     REQUIRED(glTexSubImage2D) \
+    REQUIRED(glCopyTexSubImage2D) \
+    REQUIRED(glGetTexImage) \
     REQUIRED(glTexParameterf) \
     REQUIRED(glTexParameteri) \
     OPTIONAL(glCompressedTexImage2D) \

@@ -10,6 +10,7 @@
 #include "engine/platform/desktop.h"
 #include "engine/platform/displays.h"
 #include "engine/platform/gl_presenter.h"
+#include "engine/platform/gl_shown_frame.h"
 #include "engine/platform/input.h"
 #include "engine/platform/opengl.h"
 #include "engine/platform/program.h"
@@ -48,6 +49,7 @@ constexpr int kOpenGlPages = 127;
 
 SDL_GLContext gl_context = nullptr;
 platform::GlPresenter gl8bit;
+platform::GlShownFrame shown_frame;
 std::vector<uint8_t> frame;
 
 // A request that has passed `checkvideomode`.
@@ -246,6 +248,7 @@ void shutdownvideo() {
     frameplace = nullptr;
     frame = std::vector<uint8_t>();
     platform::glwrenk_delete_8bit_shader(gl8bit);
+    shown_frame.release();
     if (gl_context) {
         // A context whose entry points failed to load has no objects, and no way to delete any.
         if (gl_functions_loaded()) call_if_set(video_hooks.release_gl_objects);
@@ -278,6 +281,12 @@ void showframe() {
         platform::glwrenk_update_window_size(gl8bit, drawable_size());
         platform::glwrenk_update_8bit_frame(gl8bit, frame.data(), bytesperline, yres);
         platform::glwrenk_draw_8bit_frame(gl8bit);
+    } else {
+        shown_frame.keep({xres, yres});
     }
     SDL_GL_SwapWindow(sdl_window);
+}
+
+bool read_shown_frame(std::span<uint8_t> rgb) {
+    return shown_frame.read(rgb);
 }

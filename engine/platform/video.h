@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstdint>
+#include <span>
 
 #include "engine/platform/video_modes.h"
 
@@ -66,3 +67,7 @@ int setsysgamma(float shader_gamma, float system_gamma);
 
 // Puts the finished frame on the screen. Does nothing while there is no window.
 void showframe();
+
+// In a mode that OpenGL draws, fetches the frame shown last: `xres` x `yres` pixels of red, green and blue, bottom row
+// first and without padding. False when this mode has shown none, or `rgb` has another size.
+bool read_shown_frame(std::span<uint8_t> rgb);

@@ -97,25 +97,57 @@ TEST(Screenshot, FailureIsSilentAndLeavesNoFile) {
     EXPECT_EQ(run_shell("ls").output, "palette.dat\n");
 }
 
+constexpr uint8_t kWhite = 31;
+
+// A white block of 100 x 50 pixels on black.
+void paint_block(int left, int top) {
+    setview(left, top, left + 99, top + 49);
+    clearallviews(0);
+    clearview(kWhite);
+}
+
+std::string block_in(const std::string& file) {
+    return run_shell("convert " + file + " -auto-orient -format '%@' info:").output;
+}
+
 // The game takes its screenshots after nextpage. A width that is no multiple of 4 comes only with a full screen.
-TEST(Screenshot, OpenGlGivesAShownFrameAtAnyWidth) {
+TEST(Screenshot, OpenGlGivesTheShownFrameAtOnceAndAtAnyWidth) {
     const VirtualDisplay display(1366, 768);
     const Stage stage(640, 480, 32, "x11");
+    nextpage();  // the copy of this frame must not outlive its mode
     ASSERT_EQ(setgamemode(1, 1366, 768, 32), 0);
     ASSERT_EQ(xdim, 1366);
 
-    constexpr uint8_t kWhite = 31;
-    setview(1000, 20, 1099, 69);
-    const auto show_frame = [] {
-        clearallviews(0);
-        clearview(kWhite);
-        nextpage();
-    };
-    show_frame();
-    clearallviews(kWhite);  // whatever the back buffer holds now must not matter
+    paint_block(1000, 20);
+    nextpage();
+    paint_block(300, 400);  // whatever the back buffer holds now must not matter
+    for (const int32_t format : {kCapturePng, kCaptureTga, kCapturePcx}) {
+        captureformat = format;
+        ASSERT_EQ(screencapture("captxxxx.png", 0), 0);
+    }
+    EXPECT_EQ(block_in("capt0000.png"), "100x50+1000+20");
+    const Bytes expected = rgb_of("capt0000.png");
+    for (const char* file : {"capt0001.tga", "capt0002.pcx"}) EXPECT_TRUE(rgb_of(file) == expected) << file;
+
+    ASSERT_EQ(screencapture(nullptr, kCaptureDeferred), 0);
+    nextpage();
+    EXPECT_EQ(block_in("capt0003.pcx"), "100x50+300+400");
+}
+
+// The editor takes its screenshots between drawrooms and nextpage.
+TEST(Screenshot, OpenGlGivesTheViewInProgressAndResolvesMultisampling) {
+    const VirtualDisplay display(800, 600);
+    glmultisample = 2;
+    const Stage stage(640, 480, 32, "x11");
+    paint_block(10, 20);
+    nextpage();
     ASSERT_EQ(screencapture("captxxxx.png", 0), 0);
-    show_frame();
-    EXPECT_EQ(run_shell("convert capt0000.png -format '%@' info:").output, "100x50+1000+20");
+    EXPECT_EQ(block_in("capt0000.png"), "100x50+10+20");
+
+    drawmapview(0, 0, 1024, 0);
+    paint_block(300, 400);
+    ASSERT_EQ(screencapture(nullptr, 0), 0);
+    EXPECT_EQ(block_in("capt0001.png"), "100x50+300+400");
 }
 
 }  // namespace
