@@ -33,7 +33,7 @@ Axes world_axes() {
 // u runs along the sector's first wall, from its start.
 Axes wall_axes(const wallrec& first) {
     const Point2 along = wall_vector(first);
-    const int32_t length = ksqrt(along.x * along.x + along.y * along.y);
+    const int32_t length = ksqrt(length_squared(along));
     const int32_t per_length = length == 0 ? 1024 : (1 << 20) / length;
     const int32_t sin = mulshr(dmulshr(along.x, singlobalang, -along.y, cosglobalang, 10), per_length, 10);
     const int32_t cos = mulshr(dmulshr(along.x, cosglobalang, along.y, singlobalang, 10), per_length, 10);
@@ -83,9 +83,8 @@ Flat map_flat(const sectorrec& owner, const Surface& surface, int tile, int firs
     if (surface.has(kPlaneFlipX)) u = -u;
     if (surface.has(kPlaneFlipY)) v = -v;
 
-    const int log_scale = surface.has(kPlaneHalfScale) ? 9 : 8;
-    const int u_shift = log_scale - tile_width_log2(tile);
-    const int v_shift = log_scale - tile_height_log2(tile);
+    const int u_shift = plane_texture_shift(surface.stat, tile_width_log2(tile));
+    const int v_shift = plane_texture_shift(surface.stat, tile_height_log2(tile));
     return {.u = map_axis(u, -1, u_shift, surface.xpanning, first_column, height),
             .v = map_axis(v, +1, v_shift, surface.ypanning, first_column, height),
             .first_column = first_column};

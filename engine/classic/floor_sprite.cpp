@@ -123,8 +123,7 @@ bool wall_hides(const VisibleSprite& seen, int scan) {
     if (seen.depth <= scan_projection[scan].nearest()) return false;
     if (seen.depth > scan_projection[scan].farthest()) return true;
     const wallrec& edge = wall[thewall[scan]];
-    const Point2 along = wall_vector(edge);
-    const int32_t side = along.x * (seen.entry.y - edge.y) - (seen.entry.x - edge.x) * along.y;
+    const int32_t side = cross(wall_vector(edge), seen.entry.xy() - edge.xy());
     return side < 0 || (side == 0 && edge.nextsector == seen.entry.sectnum);
 }
 

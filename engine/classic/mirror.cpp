@@ -10,6 +10,7 @@ namespace classic {
 
 namespace {
 
+// The part of the window that the last mirror pass drew.
 Columns mirror_columns = kNoColumns;
 Rows mirror_rows{0, 0};
 
@@ -39,8 +40,11 @@ void draw_mirror_opening() {
 }
 
 void flip_mirror() {
-    // A column more on each side, so that rounding leaves no crack between the mirror and its frame.
-    mirror_columns = Columns{mirror_columns.first - 1, mirror_columns.last + 1}.within(window_columns());
+    // A column more on each side, so that rounding leaves no crack between the mirror and its frame. The right side
+    // never grows into the window's last column.
+    if (mirror_columns.first > 0) --mirror_columns.first;
+    if (mirror_columns.last < xdimen - 2) ++mirror_columns.last;
+    mirror_columns = mirror_columns.within(window_columns());  // the window may have shrunk since the pass
     const int width = mirror_columns.count();
     if (width < 2) return;
 

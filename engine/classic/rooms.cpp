@@ -16,18 +16,16 @@ bool globparaceilclip, globparaflorclip;
 namespace {
 
 bool is_ahead(const spriterec& candidate) {
-    const Point2 offset = from_eye(candidate.xy());
-    return offset.x * cosglobalang + offset.y * singlobalang > 0;
+    return dot(from_eye(candidate.xy()), {cosglobalang, singlobalang}) > 0;
 }
 
 // Whether the wall's line passes within sqrt(32) units of the eye. Such a portal may be cut off by the near plane and
 // never become a scan, although the sector behind it fills the view.
 bool eye_touches(Point2 start, Point2 end) {
     constexpr int32_t kLargestArea = 1 << 18;
-    const int32_t area = start.x * end.y - end.x * start.y;
+    const int32_t area = cross(start, end);
     const Point2 along = end - start;
-    return area >= -kLargestArea && area < kLargestArea &&
-           mulshr(area, area, 5) <= along.x * along.x + along.y * along.y;
+    return area >= -kLargestArea && area < kLargestArea && mulshr(area, area, 5) <= dot(along, along);
 }
 
 void scan_wall(int wallnum, int sectnum) {

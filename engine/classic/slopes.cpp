@@ -63,7 +63,7 @@ struct Slope {
 Slope map_slope(const sectorrec& owner, const Surface& surface, int tile, int first_column) {
     const wallrec& hinge = wall[owner.wallptr];
     const Point2 along = wall_vector(hinge);
-    const int32_t per_length = krecip(ksqrt(along.x * along.x + along.y * along.y));
+    const int32_t per_length = krecip(ksqrt(length_squared(along)));
     const int32_t steepness = mulshr(surface.heinum, per_length, 21);
     const Point2 gradient{-(along.y * steepness), along.x * steepness};
     const auto rise = [&](Point2 ray, int shift) { return dmulshr(ray.x, gradient.x, ray.y, gradient.y, shift); };
@@ -78,9 +78,8 @@ Slope map_slope(const sectorrec& owner, const Surface& surface, int tile, int fi
     if (surface.has(kPlaneAlignToWall)) rays = align_to_hinge(rays, hinge, per_length, surface.heinum);
     rays = oriented(rays, surface);
 
-    const int log_scale = surface.has(kPlaneHalfScale) ? 9 : 8;
-    const int u_shift = log_scale - tile_width_log2(tile);
-    const int v_shift = log_scale - tile_height_log2(tile);
+    const int u_shift = plane_texture_shift(surface.stat, tile_width_log2(tile));
+    const int v_shift = plane_texture_shift(surface.stat, tile_height_log2(tile));
     const auto on_plane = [&](Point2 ray, int shift) {
         return Point2{shift_up(mulshr(ray.x, slope.height, shift), u_shift),
                       shift_up(mulshr(ray.y, -slope.height, shift), v_shift)};

@@ -6,9 +6,9 @@ namespace classic {
 namespace {
 
 constexpr size_t kMaxSnapshots = 4096;
-constexpr int32_t kMaxSavedRows = 491520;
+constexpr int32_t kMaxSavedRows = 491520;  // room for 255 snapshots right across a window 1920 wide
 
-std::array<Snapshot, kMaxSnapshots> smostwall;
+std::array<Snapshot, kMaxSnapshots> smostwall;  // nearest wall first
 size_t smostwallcnt;
 std::array<int16_t, kMaxSavedRows> smost;  // the copied rows, one snapshot after another
 int32_t smostcnt;

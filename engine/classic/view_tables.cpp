@@ -15,9 +15,9 @@ struct RowDistance {
     int32_t plain, corrected;
 };
 
-std::vector<RowDistance> row_distances;  // two screens above the horizon and two below
-int32_t horizycent;                      // the horizon's entry
-int32_t oxyaspect = -1, oxdimen = -1, oviewingrange = -1;
+std::vector<RowDistance> row_distances;                    // two screens above the horizon and two below
+int32_t horizycent;                                        // the horizon's entry
+int32_t oxyaspect = -1, oxdimen = -1, oviewingrange = -1;  // what the tables were last computed from
 
 RowDistance compute_row_distance(int32_t rows_below_horizon) {
     const int32_t aspect = xyaspect * 320;
@@ -35,8 +35,9 @@ RowDistance row_distance(int row) {
 
 void compute_column_angles() {
     constexpr int32_t kLastAngle = std::tuple_size_v<decltype(radarang)> - 1;
+    constexpr int32_t kStraightAhead = 640;  // the middle of `radarang`
     const int32_t step = mulshr(viewingrange * 320, xdimenrecip, 32);
-    int32_t position = (640 << 16) - mulshr(step, xdimen, 1);  // in `radarang`, 16.16
+    int32_t position = (kStraightAhead << 16) - mulshr(step, xdimen, 1);  // in `radarang`, 16.16
     for (int x = 0; x < xdimen; ++x, position += step) {
         const int32_t inside = std::clamp(position, 0, kLastAngle << 16);  // a very wide window sees past the table
         const int32_t fraction = inside & 0xffff;

@@ -13,9 +13,14 @@ namespace classic {
 
 namespace {
 
-constexpr int32_t kLargestPlan = 259;
-constexpr int32_t kTooCloseAtUnitWidth = 2100;
-constexpr int32_t kTooFar = 0x3ff00000;
+constexpr int32_t kLargestPlan = 259;         // cells a side
+constexpr int32_t kFinestLevelReach = 20480;  // in view-space depth per unit of repeat; each level doubles it
+
+// A cell is drawn only when its depth in the model's view lies between these two.
+constexpr int32_t nytoofar = 0x3ff00000;
+int32_t nytooclose() {
+    return xdimen * 2100;
+}
 
 // Bits of a slab's visible faces.
 constexpr uint8_t kFaceLowX = 1, kFaceHighX = 2, kFaceLowY = 4, kFaceHighY = 8, kFaceTop = 16, kFaceBottom = 32;
@@ -49,7 +54,7 @@ struct SweepView {
 
 int choose_level(const VoxelPlacement& placement, int32_t distance) {
     if (novoxmips) return 0;
-    const int32_t threshold = std::min(placement.xrepeat, placement.yrepeat) * 20480;
+    const int32_t threshold = std::min(placement.xrepeat, placement.yrepeat) * kFinestLevelReach;
     int level = 0;
     while (level < kVoxelLevels - 1 && distance >= threshold << level) ++level;
     return voxoff[placement.slot][level] ? level : 0;
@@ -131,7 +136,7 @@ void draw_slabs(const ModelView& view, uint8_t sides, const CellView& cell, Byte
 
 // `place` is the depth of the cell's first corner, and the sideways position of its left edge.
 void draw_cell(const ModelView& view, const SweepView& sweep, Point2 place, ByteSpan slabs) {
-    if (slabs.empty() || place.y <= xdimen * kTooCloseAtUnitWidth || place.y >= kTooFar) return;
+    if (slabs.empty() || place.y <= nytooclose() || place.y >= nytoofar) return;
     const int32_t left_depth = place.y + sweep.silhouette.left.y;
     const int32_t right_depth = place.y + sweep.silhouette.right.y;
     const int32_t front = place.y - view.half_depth;

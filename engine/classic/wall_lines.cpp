@@ -72,6 +72,7 @@ unsigned trace_edge(Line& line, const Projection& where, int32_t start_height, i
     const EdgeEnd end{where.xb2, where.yb2, end_height};
     EdgeEnd visible_start = start;
     EdgeEnd visible_end = end;
+    // A steep edge may cross both the top and the bottom, so each crossing is found from the uncut ends.
     const auto clip = [&](const WindowEdge& edge, bool start_outside, bool end_outside) {
         if (!start_outside && !end_outside) return;
         const EdgeEnd cut = crossing(start, end, edge);
@@ -93,8 +94,8 @@ unsigned trace_edge(Line& line, const Projection& where, int32_t start_height, i
 int32_t fraction_along(const wallrec& edge, Point2 ray) {
     const Point2 start = from_eye(edge.xy());
     const Point2 along = wall_vector(edge);
-    const int32_t offset = ray.x * start.y - ray.y * start.x;
-    const int32_t length = ray.y * along.x - ray.x * along.y;
+    const int32_t offset = cross(ray, start);
+    const int32_t length = cross(along, ray);
     return std::abs(int64_t{offset >> 3}) < std::abs(int64_t{length}) ? divshl(offset, length, 28) : offset;
 }
 
@@ -115,7 +116,7 @@ unsigned wallmost(Line& line, int scan, int sectnum, Plane plane) {
     const Point2 along = wall_vector(edge);
     const Point2 from_hinge = edge.xy() - wall[hinge_wall].xy();
     const Point2 hinge = wall_vector(wall[hinge_wall]);
-    const int32_t steepness = mulshr(surface.heinum, krecip(ksqrt(hinge.x * hinge.x + hinge.y * hinge.y)), 15);
+    const int32_t steepness = mulshr(surface.heinum, krecip(ksqrt(length_squared(hinge))), 15);
     const auto height_toward = [&](Point2 ray) {
         const int32_t fraction = fraction_along(edge, ray);
         const int32_t x = (from_hinge.x << 8) + mulshr(fraction, along.x, 20);

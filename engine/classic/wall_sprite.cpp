@@ -12,9 +12,7 @@ struct Segment {
     Point2 start, end;
 
     // Positive in front, 0 on the line. The products wrap beyond about 46000 units.
-    int32_t side_of(Point2 point) const {
-        return (end.x - start.x) * (point.y - start.y) - (end.y - start.y) * (point.x - start.x);
-    }
+    int32_t side_of(Point2 point) const { return cross(end - start, point - start); }
 };
 
 // The sprite's foot on the map, as seen from its front.

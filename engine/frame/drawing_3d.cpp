@@ -99,11 +99,11 @@ void drawmaskwall(int index) {
 Viewpoint preparemirror(Viewpoint viewer, int wallnum) {
     const wallrec& mirror = wall[wallnum];
     const Point2 along = wall_vector(mirror);
-    const int32_t length_squared = along.x * along.x + along.y * along.y;
+    const int32_t length_squared = dot(along, along);
     if (length_squared == 0) return viewer;
 
     inpreparemirror = true;
-    const int32_t twice_foot = ((viewer.x - mirror.x) * along.x + (viewer.y - mirror.y) * along.y) * 2;
+    const int32_t twice_foot = dot(Point2{viewer.x, viewer.y} - mirror.xy(), along) * 2;
     return {2 * mirror.x - viewer.x + muldiv(along.x, twice_foot, length_squared),
             2 * mirror.y - viewer.y + muldiv(along.y, twice_foot, length_squared),
             (2 * getangle(along.x, along.y) - viewer.angle) & kAngleMask};

@@ -9,6 +9,7 @@
 #include "engine/scene/draw_list.h"
 #include "engine/scene/scans.h"
 #include "engine/scene/shell_sort.h"
+#include "engine/scene/surface.h"
 #include "engine/scene/view.h"
 #include "engine/world/automap.h"
 #include "engine/world/sectors.h"
@@ -103,7 +104,7 @@ Outline sector_outline(int sectnum, const MapProjection& projection) {
 // For a texture that follows the first wall, from `corner` on the screen. None when that wall has no length.
 std::optional<Axes> wall_axes(const sectorrec& room, const OutlinePoint& corner, Point2 map_step) {
     const Point2 along = wall_vector(wall[room.wallptr]);
-    const int32_t length = ksqrt(along.x * along.x + along.y * along.y);
+    const int32_t length = ksqrt(length_squared(along));
     if (length == 0) return std::nullopt;
     const int32_t per_length = (1 << 20) / length;
     const int32_t cos = mulshr(dmulshr(map_step.x, along.x, map_step.y, along.y, 10), per_length, 10);
@@ -142,8 +143,8 @@ void fill_floor(const sectorrec& room, const Outline& outline, const OutlinePoin
                            .plane_blend = static_cast<int16_t>(room.floorstat & kPlaneBlendMask),
                            .log_width = tile_width_log2(*tile),
                            .log_height = tile_height_log2(*tile)};
-    const int log_scale = room.floorstat & kPlaneHalfScale ? 9 : 8;
-    set_axes(texture, oriented(*axes, room.floorstat), log_scale - texture.log_width, log_scale - texture.log_height);
+    set_axes(texture, oriented(*axes, room.floorstat), plane_texture_shift(room.floorstat, texture.log_width),
+             plane_texture_shift(room.floorstat, texture.log_height));
     texture.origin_u += room.floorxpanning << 24;
     texture.origin_v -= room.floorypanning << 24;
     fillpolygon(outline, texture);
@@ -179,9 +180,9 @@ Rectangle sprite_rectangle(const spriterec& mat) {
 
 // The steps of a coordinate that goes once round the tile along a side of the sprite; none when that has no length.
 std::optional<Axis> axis_along(Point2 side, Point2 map_step, int row_sign) {
-    const int32_t length_squared = side.x * side.x + side.y * side.y;
-    if (length_squared == 0) return std::nullopt;
-    const int32_t per_area = (1 << 30) / length_squared;
+    const int32_t area = dot(side, side);
+    if (area == 0) return std::nullopt;
+    const int32_t per_area = (1 << 30) / area;
     return Axis{
         .per_column = mulshr(dmulshr(side.x, map_step.y, -side.y, map_step.x, 10), per_area, 10),
         .per_row = mulshr(dmulshr(row_sign * side.x, map_step.x, row_sign * side.y, map_step.y, 10), per_area, 10)};

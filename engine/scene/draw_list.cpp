@@ -49,7 +49,7 @@ int64_t height_from_eye(const spriterec& copy) {
     return distance < half_height ? 0 : distance;
 }
 
-// Which entries of equal key end up on top depends on the very exchanges made, and levels are dressed to suit.
+// Which entries of equal key end up on top depends on the very exchanges made, so no other sort will do.
 template <class Key>
 void exchange_sort(std::span<SortEntry> run, Key key) {
     for (size_t later = 1; later < run.size(); ++later) {

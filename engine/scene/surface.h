@@ -17,6 +17,11 @@ struct Surface {
     bool has(int16_t flag) const { return (stat & flag) != 0; }
 };
 
+// The left shift that fits a plane's texture coordinate to a tile 2^log_size texels long; negative for large tiles.
+inline int plane_texture_shift(int16_t stat, int log_size) {
+    return (stat & kPlaneHalfScale ? 9 : 8) - log_size;
+}
+
 inline Surface surface_of(const sectorrec& s, Plane plane) {
     if (plane == Plane::Ceiling) {
         return {s.ceilingz,     s.ceilingstat, s.ceilingpicnum,   s.ceilingheinum,
