@@ -55,7 +55,7 @@ void read_value(scriptfile& script, ByteFlagSetting setting) {
 
 void read_value(scriptfile& script, DecimalSetting setting) {
     const auto number = next_value(script, scriptfile_getnumber);
-    if (number && *number <= setting.highest) *setting.target = *number;
+    if (number && *number >= setting.lowest && *number <= setting.highest) *setting.target = *number;
 }
 
 void read_value(scriptfile& script, ScancodeSetting setting) {

@@ -16,9 +16,10 @@ struct FlagSetting {  // any number but 0 is 1
 struct ByteFlagSetting {
     uint8_t* target;
 };
-struct DecimalSetting {  // a number above `highest` is ignored
+struct DecimalSetting {  // a number outside `lowest`..`highest` is ignored
     int32_t* target;
     int32_t highest = std::numeric_limits<int32_t>::max();
+    int32_t lowest = std::numeric_limits<int32_t>::min();
 };
 struct ScancodeSetting {  // hexadecimal; a number outside 0..FF is ignored
     int32_t* target;
