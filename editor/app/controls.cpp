@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "editor/app/settings.h"
+#include "engine/platform/timer.h"
 #include "engine/scene/pick.h"
 #include "engine/scene/view.h"
 
@@ -50,6 +51,11 @@ void clearkeys() {
 bool pump_events() {
     handleevents();
     return std::exchange(quitevent, false);
+}
+
+bool wait_for_events() {
+    sleep_milliseconds(1);
+    return pump_events();
 }
 
 int32_t move_pointer(int margin) {

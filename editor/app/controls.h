@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 
 #include "engine/platform/input.h"
@@ -60,6 +61,9 @@ void clearkeys();  // consumes every key
 
 // Takes the pending events. True when the window was asked to close; the request is then forgotten.
 bool pump_events();
+
+// The same after a short sleep, for a loop that draws nothing while it waits.
+bool wait_for_events();
 
 // Moves the pointer (`searchx`, `searchy`) with the mouse, keeping `margin` pixels from the screen's edges.
 // Returns the kMouse bits.

@@ -2,6 +2,8 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
+#include <optional>
 #include <string_view>
 
 struct NumberPrompt {
@@ -11,6 +13,11 @@ struct NumberPrompt {
     bool allow_sign;
 };
 
-// Runs until Enter, which sets `asksave` and gives the value, or Escape, which gives the old one. Each pass calls
-// `draw` with the line to show and then shows the frame. All keys are consumed afterwards.
-int16_t ask_for_number(const NumberPrompt& prompt, void (*draw)(std::string_view line));
+using PromptDrawer = std::function<void(std::string_view line)>;
+
+// Runs until Enter, which gives the value, or Escape, which gives none. Each pass calls `draw` with the line to show
+// and then shows the frame. All keys are consumed afterwards.
+std::optional<int32_t> type_number(const NumberPrompt& prompt, const PromptDrawer& draw);
+
+// The same for a value of the map: Enter sets `asksave`, and Escape gives the old value.
+int16_t ask_for_number(const NumberPrompt& prompt, const PromptDrawer& draw);

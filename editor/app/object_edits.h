@@ -7,10 +7,19 @@
 #include "engine/world/records.h"
 
 extern int16_t defaultspritecstat;  // the cstat of a new sprite
+inline constexpr uint8_t kNormalSpriteRepeat = 64;
+
+// Sets or clears bits of a cstat.
+inline void set_bits(int16_t& flags, int bits, bool on) {
+    flags = static_cast<int16_t>(on ? flags | bits : flags & ~bits);
+}
 
 // Makes a sprite at a place in a sector, with the tile that most sprites have, or with the look of a sprite on the
 // clipboard. Returns its number; or -1, with nothing changed, when every sprite is in use.
 int insert_new_sprite(int sectnum, Point3 place);
+
+// Gives a sprite the clipboard's tile, shade, palette, size and cstat.
+void give_clipboard_appearance(spriterec& target);
 
 // Makes a sprite blocking when its tile is tall enough to be in the way.
 void block_if_tall(spriterec& placed);
@@ -37,6 +46,9 @@ void toggle_sprite_hitscan(spriterec& target);
 // Without Shift the other side of a portal follows. Toggling blocking also lets shots through.
 void toggle_wall_blocking(wallrec& target);
 void toggle_wall_hitscan(wallrec& target);
+
+// Makes these bits of the cstat on the other side of a portal the same as on this one.
+void share_with_other_side(const wallrec& source, int bits);
 
 // The turn of the comma (-1) and period (+1) keys, with `key` down: a sixteenth of a turn for each press, or with Shift
 // one unit for each frame.

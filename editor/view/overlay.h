@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <string_view>
 
+#include "engine/base/maths.h"
+
 extern int32_t whitecol, blackcol;  // the brightest and the darkest colour of the palette
 
 // Sets the two from the base palette.
@@ -14,6 +16,13 @@ void draw_3d_view();
 
 // Writes on the top line, which holds 38 characters.
 void printmessage256(std::string_view text);
+
+// Logs a message and has `draw_notice` keep it on the top line for a few seconds.
+void post_notice(std::string_view text);
+void draw_notice();
+
+// Between two pixels.
+void draw_white_line(Point2 from, Point2 to);
 
 // Draws the pointer's cross.
 void showmouse();

@@ -1,0 +1,4 @@
+#include "editor/app/clipboard.h"
+
+uint8_t somethingintab = kClipboardEmpty;
+Clipboard clipboard{};

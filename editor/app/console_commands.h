@@ -1,0 +1,4 @@
+// The editor's console commands.
+#pragma once
+
+void register_console_commands();

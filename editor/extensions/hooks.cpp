@@ -1,0 +1,192 @@
+// The hooks that act: start and end, maps, and keys. Those that only describe the map are in descriptions.cpp.
+#include "editor/extensions/hooks.h"
+
+#include <array>
+#include <utility>
+
+#include "common/data_folders.h"
+#include "common/map_appendix.h"
+#include "editor/app/board.h"
+#include "editor/app/clipboard.h"
+#include "editor/app/object_edits.h"
+#include "editor/app/settings.h"
+#include "editor/extensions/record_check.h"
+#include "editor/extensions/record_commands.h"
+#include "editor/extensions/record_panels.h"
+#include "editor/overhead/status_bar.h"
+#include "editor/view/eye_height.h"
+#include "editor/view/view_mode.h"
+#include "engine/base/log.h"
+#include "engine/base/text.h"
+#include "engine/frame/drawing.h"
+#include "engine/frame/engine.h"
+#include "engine/platform/desktop.h"
+#include "engine/platform/program.h"
+#include "engine/platform/timer.h"
+#include "engine/scene/pick.h"
+#include "engine/scene/sky.h"
+#include "engine/scene/view.h"
+
+void (*ExtDeleteSprite)(int spritenum) = nullptr;
+
+namespace {
+
+constexpr const char* kSettingsFile = "wrenk.cfg";
+
+bool in_3d_mode() {
+    return qsetmode == kVideoState3d;
+}
+
+// ---- Start-up
+
+void make_shifted_palette() {
+    constexpr int kShiftedPalette = 16, kShift = 32;
+    std::array<uint8_t, kPaletteColours> remap{};
+    for (int colour = 0; colour < kPaletteColours; ++colour) remap[colour] = static_cast<uint8_t>(colour + kShift);
+    makepalookup(kShiftedPalette, remap, 0, 0, 0, true);
+}
+
+// The player's height and a sky of four tiles.
+void look_like_the_game() {
+    yomsplayerheight = 34;
+    zmode = HeightMode::Walking;
+    defaultspritecstat = 0;
+    parallaxtype = kSkyCurved;
+    parallaxyoffs = 112;
+    pskybits = 2;
+    for (int16_t section = 0; section < 1 << pskybits; ++section) pskyoff[section] = section;
+}
+
+// ---- The 3D mode
+
+void show_frame_rate() {
+    constexpr int kColour = 31;
+    constexpr uint32_t kFramesMeasured = 16;
+    static std::array<uint32_t, kFramesMeasured> frameval{};  // when each of the last frames was drawn
+    static uint32_t framecnt = 0, averagefps = 0;
+
+    const uint32_t now = getticks();
+    const uint32_t milliseconds = now - std::exchange(frameval[framecnt++ % kFramesMeasured], now);
+    if (milliseconds != 0) averagefps = (3 * averagefps + 1000 * kFramesMeasured / milliseconds) / 4;
+    printext256(0, 0, kColour, kNoBackground, std::to_string(averagefps), kFontSmall);
+}
+
+// ---- The 2D mode
+
+// Only the core knows which sprite is highlighted. A key that needs it leaves a request here and presses F6 or F8;
+// the request waits until one of the two sprite hooks is called.
+bool editvelocity = false, docleanup = false;  // for F8
+bool copyext = false, recordext = false;       // for F6
+
+void request(bool& flag, Scancode carrier) {
+    flag = true;
+    keystatus[carrier] = 1;
+}
+
+constexpr struct {
+    Scancode key;
+    void (*act)();
+} kGameKeys[] = {
+    {kKeySemicolon, RQ_ClearAllExts},
+    {kKeyLeftBracket, RQ_ClearAllSprites},
+    {kKeyV, [] { request(editvelocity, kKeyF8); }},
+    {kKeyApostrophe, [] { request(docleanup, kKeyF8); }},
+    {kKeyRightBracket, RQ_MatchCstats},
+    {kKeyX, [] { request(copyext, kKeyF6); }},
+    {kKeyR, [] { request(recordext, kKeyF6); }},
+    {kKeyM, RQ_SpriteXTManual},
+};
+
+}  // namespace
+
+int ExtInit() {
+    wrenkputs("Korvax WRENK V1.2\n\n");
+    add_installed_data_folders();
+    enter_user_folder();
+    initgroupfile("stuff.dat");
+
+    bpp = kPalettedDepth;
+    const bool has_settings = loadsetup(kSettingsFile) == 0;
+    if (!has_settings) wrenkputs("Configuration file not found, using defaults.\n");
+    wrenkkeys = keys;
+
+    if (initengine() != 0) {
+        wm_msgbox("Wrenk Engine Initialisation Error", "There was a problem initialising the Wrenk engine: %s",
+                  engineerrstr);
+        return kEngineFailed;
+    }
+    make_shifted_palette();
+    look_like_the_game();
+    ExtDeleteSprite = RQ_DeleteExt;
+    return has_settings ? 0 : kNoSettingsFile;
+}
+
+void ExtUnInit() {
+    uninitgroupfile();
+    writesetup(kSettingsFile);
+}
+
+void ExtLoadMap(const std::string& path) {
+    RQ_LoadSpriteExts(path, map_search_mode());
+    wm_setwindowtitle(path.c_str());
+}
+
+Bytes ExtSaveMap(const std::string& path, size_t map_size) {
+    return RQ_SaveSpriteExts(path, map_size);
+}
+
+void ExtNewMap() {
+    spriteXT.fill({});
+}
+
+void ExtCheckKeys() {
+    if (in_3d_mode()) {
+        // A paste must never copy `extra`, which would make two sprites share a record.
+        if (somethingintab == kPickSprite) somethingintab = kClipboardLookOnly;
+        show_frame_rate();
+        editinput();
+        return;
+    }
+    for (const auto& entry : kGameKeys)
+        if (take_key(entry.key)) entry.act();
+}
+
+void ExtShowSpriteData(int spritenum) {
+    if (in_3d_mode()) return;
+    if (std::exchange(copyext, false)) {
+        RQ_CopyExt(spritenum);
+    } else if (std::exchange(recordext, false)) {
+        RQ_RecordExt(spritenum);
+    } else {
+        RQ_ShowSpriteExts(spritenum);
+    }
+}
+
+void ExtEditSectorData(int sectnum) {
+    if (in_3d_mode()) return;
+    printmessage16("");
+    ExtShowSectorData(sectnum);
+}
+
+void ExtEditWallData(int wallnum) {
+    if (in_3d_mode()) return;
+    printmessage16("");
+    ExtShowWallData(wallnum);
+}
+
+void ExtEditSpriteData(int spritenum) {
+    if (in_3d_mode()) return;
+    if (std::exchange(editvelocity, false)) {
+        RQ_ChangeVelocity(spritenum);
+    } else if (std::exchange(docleanup, false)) {
+        RQ_CleanupExtensions();
+    } else {
+        printmessage16(format_text("Current Sprite %d", spritenum));
+        RQ_EditSpriteExts(spritenum);
+    }
+    take_key(kKeyF8);
+}
+
+void faketimerhandler() {
+    sampletimer();
+}
