@@ -9,14 +9,15 @@
 namespace polygon {
 namespace {
 
-constexpr int kFractionBits = 14;
+// Neighbours join one edge at different rows, so any drift in its step opens pinholes between them.
+constexpr int kFractionBits = 24;
 
 std::array<int32_t, kMaxScreenHeight> lastx;  // the left side's column in each row
 std::array<RowSpan, kMaxScreenHeight> spans;
 
 // Sprites come unclipped, and one beside the eye has corners millions of pixels away; hence 64 bits.
 int64_t to_fixed(double columns) {
-    constexpr double kFarAway = 0x1p36;
+    constexpr double kFarAway = 0x1p26;
     return static_cast<int64_t>(std::fmin(std::fmax(columns, -kFarAway), kFarAway) * (1 << kFractionBits));
 }
 
@@ -50,7 +51,8 @@ std::span<const RowSpan> row_spans(const Convex<Vec2>& corners, int width, int h
     for (size_t i = bottom; i != top; i = corners.after(i)) {
         const int end = row_of(corners.after(i));
         if (end >= y) continue;
-        for (EdgeWalk edge(corners[i], corners[corners.after(i)], y - 1); y > end; edge.up()) lastx[--y] = edge.column(width);
+        for (EdgeWalk edge(corners[i], corners[corners.after(i)], y - 1); y > end; edge.up())
+            lastx[--y] = edge.column(width);
     }
 
     size_t count = 0;

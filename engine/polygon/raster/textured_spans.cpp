@@ -58,45 +58,74 @@ struct OddTile {
     }
 };
 
-// ---- What a texel does to a pixel and its depth
-
-struct Overwrite {
-    const uint8_t* shades;
-    int32_t bias;
-
-    void operator()(uint8_t& pixel, int32_t& nearest, uint8_t texel, int32_t depth) const {
-        nearest = depth + bias;
-        pixel = shades[texel];
-    }
-};
-
-template <Blend kBlend>
-struct Overlay {
-    const uint8_t* shades;
-    const uint8_t* blends = transluc;
-
-    void operator()(uint8_t& pixel, int32_t& nearest, uint8_t texel, int32_t depth) const {
-        if (texel == kTransparentColour || depth > nearest) return;
-        nearest = depth;
-        const uint8_t colour = shades[texel];
-        if constexpr (kBlend == Blend::Masked) pixel = colour;
-        if constexpr (kBlend == Blend::Translucent) pixel = blends[kPaletteColours * pixel + colour];
-        if constexpr (kBlend == Blend::TranslucentReversed) pixel = blends[kPaletteColours * colour + pixel];
-    }
-};
-
-// ---- The loops
+// ---- Drawing a run
 
 struct Sample {
     int32_t depth, u, v;
 };
 
+struct Run {
+    uint8_t* pixels;
+    int32_t* depths;
+    int length;
+    Sample start, step;
+
+    int32_t depth_at(int i) const { return start.depth + i * step.depth; }
+};
+
+// Calls plot(i, texel) along a run.
+template <class Tile, class Plot>
+void for_each_texel(const Run& run, const uint8_t* texels, Tile tile, Plot plot) {
+    int32_t u = run.start.u, v = run.start.v;
+#pragma GCC unroll 4
+    for (int i = 0; i < run.length; ++i, u += run.step.u, v += run.step.v)
+        plot(i, texels[tile.index(u >> 16, v >> 16)]);
+}
+
+struct Overwrite {
+    ShadedTile source;
+    int32_t bias;
+
+    template <class Tile>
+    void operator()(const Run run, Tile tile) const {
+        // A loop of their own lets the depths be stored several at a time.
+        for (int i = 0; i < run.length; ++i) run.depths[i] = run.depth_at(i) + bias;
+        for_each_texel(run, source.pixels, tile, [&](int i, uint8_t texel) { run.pixels[i] = source.shades[texel]; });
+    }
+};
+
+template <Blend kBlend>
+struct Overlay {
+    ShadedTile source;
+    const uint8_t* blends = transluc;
+
+    template <class Tile>
+    void operator()(const Run run, Tile tile) const {
+        for_each_texel(run, source.pixels, tile, [&](int i, uint8_t texel) {
+            if (texel == kTransparentColour || run.depth_at(i) > run.depths[i]) return;
+            run.depths[i] = run.depth_at(i);
+            run.pixels[i] = blend(run.pixels[i], source.shades[texel]);
+        });
+    }
+
+    uint8_t blend(uint8_t behind, uint8_t in_front) const {
+        if constexpr (kBlend == Blend::Translucent) return blends[kPaletteColours * behind + in_front];
+        if constexpr (kBlend == Blend::TranslucentReversed) return blends[kPaletteColours * in_front + behind];
+        return in_front;
+    }
+};
+
+// ---- Cutting rows into runs
+
 // The true samples along a row, one run apart.
 class RunEnds {
 public:
     RunEnds(const Mapping& mapping, Vec2 start)
-        : d_(mapping.d.at(start)), u_(mapping.u.at(start)), v_(mapping.v.at(start)),
-          d_step_(mapping.d.per_column * kRunLength), u_step_(mapping.u.per_column * kRunLength),
+        : d_(mapping.d.at(start)),
+          u_(mapping.u.at(start)),
+          v_(mapping.v.at(start)),
+          d_step_(mapping.d.per_column * kRunLength),
+          u_step_(mapping.u.per_column * kRunLength),
           v_step_(mapping.v.per_column * kRunLength) {}
 
     Sample next() {
@@ -116,25 +145,26 @@ private:
 struct Job {
     std::span<const RowSpan> rows;
     const Mapping& mapping;
-    const uint8_t* texels;
     int32_t* depths;
 };
 
 template <class Tile, class Plot>
-void fill_rows(const Job job, const Tile tile, const Plot plot) {
+[[gnu::flatten]] void fill_rows(const Job job, const Tile tile, const Plot plot) {
     for (const RowSpan row : job.rows) {
         uint8_t* const pixels = polyview.frame + ylookup[row.y];
         int32_t* const depths = job.depths + ylookup[row.y];
         RunEnds ends(job.mapping, {static_cast<double>(row.left), static_cast<double>(row.y)});
         Sample at = ends.next();
-        for (int x = row.left; x < row.right;) {
+        const auto draw_run = [&](int x, int length) {
             const Sample end = ends.next();
-            const Sample step = {(end.depth - at.depth) >> kRunShift, (end.u - at.u) >> kRunShift, (end.v - at.v) >> kRunShift};
-            for (const int stop = std::min(x + kRunLength, row.right); x < stop; ++x) {
-                plot(pixels[x], depths[x], job.texels[tile.index(at.u >> 16, at.v >> 16)], at.depth);
-                at = {at.depth + step.depth, at.u + step.u, at.v + step.v};
-            }
-        }
+            const Sample step = {(end.depth - at.depth) >> kRunShift, (end.u - at.u) >> kRunShift,
+                                 (end.v - at.v) >> kRunShift};
+            plot(Run{pixels + x, depths + x, length, at, step}, tile);
+            at = {at.depth + length * step.depth, at.u + length * step.u, at.v + length * step.v};
+        };
+        int x = row.left;
+        for (; x + kRunLength <= row.right; x += kRunLength) draw_run(x, kRunLength);
+        if (x < row.right) draw_run(x, row.right - x);
     }
 }
 
@@ -152,7 +182,7 @@ void fill_tile(const Job& job, int picnum, bool masks_columns, Plot plot) {
 }  // namespace
 
 void fill_textured(std::span<const RowSpan> rows, const Mapping& mapping, const Material& material, ShadedTile tile) {
-    const Job job = {rows, mapping, tile.pixels, window_depths()};
+    const Job job = {rows, mapping, window_depths()};
     if (!job.depths) return;
 
     const int picnum = material.picnum;
@@ -160,11 +190,12 @@ void fill_textured(std::span<const RowSpan> rows, const Mapping& mapping, const 
     switch (transluc ? material.blend : Blend::Masked) {
         case Blend::Opaque: {
             const bool maskable = maskable_width && std::has_single_bit<unsigned>(tilesizy[picnum]);
-            return fill_tile(job, picnum, maskable, Overwrite{tile.shades, maskable ? kOpaqueDepthBias : 0});
+            return fill_tile(job, picnum, maskable, Overwrite{tile, maskable ? kOpaqueDepthBias : 0});
         }
-        case Blend::Masked: return fill_tile(job, picnum, maskable_width, Overlay<Blend::Masked>{tile.shades});
-        case Blend::Translucent: return fill_tile(job, picnum, false, Overlay<Blend::Translucent>{tile.shades});
-        case Blend::TranslucentReversed: return fill_tile(job, picnum, false, Overlay<Blend::TranslucentReversed>{tile.shades});
+        case Blend::Masked: return fill_tile(job, picnum, maskable_width, Overlay<Blend::Masked>{tile});
+        case Blend::Translucent: return fill_tile(job, picnum, false, Overlay<Blend::Translucent>{tile});
+        case Blend::TranslucentReversed:
+            return fill_tile(job, picnum, false, Overlay<Blend::TranslucentReversed>{tile});
         case Blend::Hidden: return;
     }
 }

@@ -56,13 +56,13 @@ Mapping band_rows(const Sky& sky) {
     return {{0, 0, nearness}, {}, Gradient{0, per_row, at_horizon - per_row * polyview.ghoriz} * nearness};
 }
 
-// Beyond the band, its first or last row goes on for ever.
+// Beyond the band, its first or last row goes on for ever; the middle of that row, where filtering mixes in no other.
 void draw_cap(const Sky& sky, const Mapping& band) {
     const bool below = sky.side == Plane::Floor;
     const int height = tilesizy[sky.material.picnum];
     const Gradient nearness = drop_below_eye() * ((below ? 1 : -1) / kCapDistance);
     const double row = ((below ? height : 0) * band.d.at_origin - band.v.at_origin) / band.v.per_row;
-    const Paint paint = {sky.material, {nearness, {}, nearness * (below ? height - 1 : 0)}};
+    const Paint paint = {sky.material, {nearness, {}, nearness * (below ? height - 0.5 : 0.5)}};
     cover_beyond_both(paint, sky.side, {{sky.edge.left.x, row}, {sky.edge.right.x, row}}, sky.edge);
 }
 
@@ -83,7 +83,8 @@ void draw_band(const Sky& sky, const Mapping& rows) {
         const double at_centre = sky.surface.xpanning - start_angle * turn_texels / kFullTurn;
         const double right = (start_angle + (1 << section_shift)) / angle_per_column + polyview.ghalfx;
         paint.material.picnum = sky.material.picnum + pskyoff[section & (sections - 1)];
-        paint.mapping.u = Gradient{texels_per_column, 0, at_centre - texels_per_column * polyview.ghalfx} * rows.d.at_origin;
+        paint.mapping.u =
+            Gradient{texels_per_column, 0, at_centre - texels_per_column * polyview.ghalfx} * rows.d.at_origin;
         domost(paint, sky.side, sky.edge.part(left, std::min(right, end)));
         left = right;
     }
@@ -103,10 +104,10 @@ void draw_tile_sky(Sky sky) {
 // ---- A skybox
 
 constexpr int kTopFace = 4, kBottomFace = 5;
-constexpr double kBoxRadius = 512;         // map units
-constexpr int32_t kBoxHalfHeight = 8192;   // z units
-constexpr double kFaceTexels = 64;         // whatever the size of the image
-constexpr double kBoxRemoteness = 512;     // the box is mapped as if this many times as large, to lie behind everything
+constexpr double kBoxRadius = 512;        // map units
+constexpr int32_t kBoxHalfHeight = 8192;  // z units
+constexpr double kFaceTexels = 64;        // whatever the size of the image
+constexpr double kBoxRemoteness = 512;    // the box is mapped as if this many times as large, to lie behind everything
 constexpr Vec2 kBoxCorners[] = {{-1, -1}, {1, -1}, {1, 1}, {-1, 1}};  // where the front, right, back and left begin
 
 Paint face_paint(const Sky& sky, int face, const Gradient& nearness, const Gradient& across, const Gradient& down) {
@@ -121,12 +122,14 @@ Paint lid_paint(const Sky& sky, Plane lid) {
     const double downward = lid == Plane::Floor ? 1 : -1;
     const Gradient nearness = drop_below_eye() * (downward / kBoxHalfHeight);
     const auto fraction = [&](Vec2 axis) { return (reach_along(axis * (1 / kBoxRadius)) + nearness) * 0.5; };
-    return face_paint(sky, lid == Plane::Floor ? kBottomFace : kTopFace, nearness, fraction({1, 0}), fraction({0, downward}));
+    return face_paint(sky, lid == Plane::Floor ? kBottomFace : kTopFace, nearness, fraction({1, 0}),
+                      fraction({0, downward}));
 }
 
 // Draws a side of the box, after the part of the lid that lies beyond it.
 void draw_box_side(const Sky& sky, int face) {
-    const std::optional<Upright> seen = project_upright(kBoxCorners[face] * kBoxRadius, kBoxCorners[(face + 1) % 4] * kBoxRadius);
+    const std::optional<Upright> seen =
+        project_upright(kBoxCorners[face] * kBoxRadius, kBoxCorners[(face + 1) % 4] * kBoxRadius);
     if (!seen) return;
     const double left = std::max(seen->start.x, sky.edge.left.x), right = std::min(seen->end.x, sky.edge.right.x);
     if (left >= right) return;
@@ -136,7 +139,8 @@ void draw_box_side(const Sky& sky, int face) {
     const ScreenLine edge = sky.edge.part(left, right);
     cover_beyond_both(lid_paint(sky, sky.side), sky.side, seen->line_at(outer_z, outer_z).part(left, right), edge);
 
-    const Paint side = face_paint(sky, face, seen->nearness(), seen->progress(), seen->drop_below(top) * (0.5 / kBoxHalfHeight));
+    const Paint side =
+        face_paint(sky, face, seen->nearness(), seen->progress(), seen->drop_below(top) * (0.5 / kBoxHalfHeight));
     cover_beyond_both(side, sky.side, seen->line_at(inner_z, inner_z).part(left, right), edge);
 }
 

@@ -7,13 +7,16 @@
 #include <algorithm>
 #include <utility>
 
+#include "engine/scene/view.h"
+
 namespace polygon {
 namespace {
 
 constexpr int kMaxNodes = 4096;
 constexpr int kEnd = -1;
 constexpr int32_t kClosed = -1;
-constexpr double kSlack = 0.01;
+constexpr double kSlack = 0.01;  // pixels
+constexpr double kOverlap = 0.02;
 
 // Indexes of a strip's two edges, and of its two ends.
 constexpr int kCeiling = 0, kFloor = 1;
@@ -176,10 +179,17 @@ Reach reach_at(const Line& line, const vspnode& piece, int end, float y) {
     return above == (line.edge == kCeiling) ? Reach::Nowhere : Reach::Across;
 }
 
-// Draws between two edges; at an end where they meet, drawpoly makes the two corners one.
-void draw_between(const Line& line, const vspnode& piece, const Edge& upper, const Edge& lower) {
-    const float left = piece.x, right = vsp[piece.next].x;
-    drawpoly({{left, upper.y[kLeft]}, {right, upper.y[kRight]}, {right, lower.y[kRight]}, {left, lower.y[kLeft]}}, line.paint);
+// An edge of a strip, as the border of what is drawn against it. OpenGL snaps corners to a fine grid, so two polygons
+// that share a line but not its ends leave pinholes; there the later one reaches a little over the earlier.
+ScreenLine border_of(const vspnode& piece, int edge) {
+    const double overlap = rendmode != kRenderOpenGl ? 0 : edge == kCeiling ? -kOverlap : kOverlap;
+    const auto& y = piece.edges[edge].y;
+    return {{piece.x, y[kLeft] + overlap}, {vsp[piece.next].x, y[kRight] + overlap}};
+}
+
+// At an end where the two meet, drawpoly makes one corner of them.
+void draw_between(const ScreenLine& upper, const ScreenLine& lower, const Paint& paint) {
+    drawpoly({upper.left, upper.right, lower.right, lower.left}, paint);
 }
 
 void cover_piece(const Line& line, vspnode& piece) {
@@ -191,7 +201,7 @@ void cover_piece(const Line& line, vspnode& piece) {
     const Reach at_right = reach_at(line, piece, kRight, moved.y[kRight]);
     if (at_left == Reach::Nowhere && at_right == Reach::Nowhere) return;
     if (at_left == Reach::Across && at_right == Reach::Across) {
-        draw_between(line, piece, piece.edges[kCeiling], piece.edges[kFloor]);
+        draw_between(border_of(piece, kCeiling), border_of(piece, kFloor), line.paint);
         piece.close();
         return;
     }
@@ -199,7 +209,8 @@ void cover_piece(const Line& line, vspnode& piece) {
     Edge& edge = piece.edges[line.edge];
     if (at_left == Reach::Nowhere) moved.y[kLeft] = edge.y[kLeft];
     if (at_right == Reach::Nowhere) moved.y[kRight] = edge.y[kRight];
-    line.edge == kCeiling ? draw_between(line, piece, edge, moved) : draw_between(line, piece, moved, edge);
+    const ScreenLine from = border_of(piece, line.edge), to = {{left, moved.y[kLeft]}, {right, moved.y[kRight]}};
+    line.edge == kCeiling ? draw_between(from, to, line.paint) : draw_between(to, from, line.paint);
     edge = moved;
 }
 
@@ -265,7 +276,8 @@ void domost(const Paint& paint, Plane side, const ScreenLine& line) {
     const auto row = [&](double y) { return static_cast<float>(static_cast<float>(y) - lift); };
     const auto left = static_cast<float>(line.left.x), right = static_cast<float>(line.right.x);
     if (!(left < right)) return;
-    const Line cut = {paint, side == Plane::Floor ? kFloor : kCeiling, left, row(line.left.y), right, row(line.right.y)};
+    const Line cut = {
+        paint, side == Plane::Floor ? kFloor : kCeiling, left, row(line.left.y), right, row(line.right.y)};
 
     for (vspnode* strip = vsp.data(); strip->next != kEnd && strip->x < right;) {
         vspnode* const next = &vsp[strip->next];
