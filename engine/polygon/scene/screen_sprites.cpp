@@ -74,8 +74,12 @@ void use_screen_as_view() {
 
 Material material_of(const ScreenSprite& picture) {
     const Blend blend = masked_blend(picture.has(kScreenTranslucent), picture.has(kScreenReverseBlend));
-    return {.picnum = picture.picnum, .shade = picture.dashade, .pal = picture.dapalnum,
-            .blend = picture.has(kScreenOpaque) ? Blend::Opaque : blend, .clamped = true, .screen_sprite = true};
+    return {.picnum = picture.picnum,
+            .shade = picture.dashade,
+            .pal = picture.dapalnum,
+            .blend = picture.has(kScreenOpaque) ? Blend::Opaque : blend,
+            .clamped = true,
+            .screen_sprite = true};
 }
 
 Convex<Vec2> within_rectangle(Convex<Vec2> corners, const ScreenSprite& picture) {
@@ -83,6 +87,15 @@ Convex<Vec2> within_rectangle(Convex<Vec2> corners, const ScreenSprite& picture)
     corners = clipped(corners, [&](Vec2 point) { return picture.cx2 + 1 - point.x; });
     corners = clipped(corners, [&](Vec2 point) { return point.y - picture.cy1; });
     return clipped(corners, [&](Vec2 point) { return picture.cy2 + 1 - point.y; });
+}
+
+// Scaled pictures are laid out from the middle of a pixel, so two that abut meet right on a row of pixel centres, where
+// the least rounding would leave that row to neither. The software modes cut rows at whole pixels and need no help.
+Convex<Vec2> off_pixel_centres(Convex<Vec2> corners) {
+    constexpr Vec2 kNudge = {1.0 / 16, 1.0 / 16};
+    if (rendmode != kRenderOpenGl) return corners;
+    for (Vec2& corner : corners) corner = corner - kNudge;
+    return corners;
 }
 
 void draw_tile(const ScreenSprite& picture) {
@@ -100,9 +113,10 @@ void draw_tile(const ScreenSprite& picture) {
     const std::array known = {place.corner, top_right, bottom_left};
     double top_v = 0, bottom_v = height - kShortfall;
     if (picture.has(kScreenFlipY)) std::swap(top_v, bottom_v);
-    const Mapping mapping = {{0, 0, 1}, gradient_through(known, {0, width - kShortfall, 0}),
+    const Mapping mapping = {{0, 0, 1},
+                             gradient_through(known, {0, width - kShortfall, 0}),
                              gradient_through(known, {top_v, top_v, bottom_v})};
-    drawpoly(within_rectangle(corners, picture), {material_of(picture), mapping});
+    drawpoly(within_rectangle(off_pixel_centres(corners), picture), {material_of(picture), mapping});
 }
 
 // ---- A model
@@ -130,7 +144,8 @@ spriterec model_sprite(const ScreenSprite& picture, const hudplacement& hold) {
     constexpr uint8_t kRepeat = 32;
     const Vec2 position = model_position(picture, hold);
     const Vec2 forward = {polyview.gcosang, polyview.gsinang};
-    const Vec2 place = to_vec2({globalposx, globalposy}) + (forward * hold.zadd + forward.turned_right() * position.x) * kReach;
+    const Vec2 place =
+        to_vec2({globalposx, globalposy}) + (forward * hold.zadd + forward.turned_right() * position.x) * kReach;
 
     spriterec held = {};
     held.x = to_int32(place.x);
@@ -172,7 +187,8 @@ void draw_model(const ScreenSprite& picture, const hudplacement& hold) {
 
 void polyrend_dorotatesprite(const ScreenSprite& picture) {
     const hudplacement& hold = hudmem[picture.has(kScreenFlipY)][picture.picnum];
-    const bool has_model = rendmode == kRenderOpenGl && usemodels && hold.angadd != 0 && tile2model[picture.picnum].bound();
+    const bool has_model =
+        rendmode == kRenderOpenGl && usemodels && hold.angadd != 0 && tile2model[picture.picnum].bound();
     if (!has_model) {
         draw_tile(scaled_to_screen(picture));
     } else if (!(hold.flags & kHudHidden)) {

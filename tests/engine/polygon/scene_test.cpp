@@ -264,6 +264,17 @@ TEST_P(TexturedMode, ScreenSpritesLieAsInTheClassicRenderer) {
     });
 }
 
+TEST_P(TexturedMode, TwoHalvesOfAScaledPictureMeetWithoutASeam) {
+    constexpr int32_t kZoom = 65536 * 200 / 480;
+    PolygonStage stage(GetParam(), 640, 480);
+    stage.put_tile(kPlain, flat_tile(640, 240, 9));
+    clearallviews(PolygonStage::kUnpainted);
+    for (const int y : {50, 150})
+        rotatesprite(160 << 16, y << 16, kZoom, 0, kPlain, 0, 0, kScreenScaled | kScreenIgnoreView, 0, 0, 639, 479);
+    const Picture picture = take_picture();
+    for (int y = 0; y < 480; ++y) EXPECT_EQ(picture.at(320, y), palette_rgb(9)) << y;
+}
+
 TEST(PolygonScene, TheOverheadMapIsFilledAsInTheClassicRenderer) {
     expect_like_classic(kRenderOpenGl, 6, [](size_t i) {
         MapBuilder map;
