@@ -12,6 +12,7 @@
 #include "tools/sampledata/films/films.h"
 #include "tools/sampledata/kit/group_writer.h"
 #include "tools/sampledata/kit/palette.h"
+#include "tools/sampledata/levels/levels.h"
 
 namespace sampledata {
 namespace {
@@ -25,6 +26,7 @@ std::vector<NamedFile> sample_files(const Gallery& gallery) {
     files.push_back({"songs", song_bank()});
     std::ranges::move(story_films(gallery.tiles()), std::back_inserter(files));
     std::ranges::move(menu_videos(gallery.tiles()), std::back_inserter(files));
+    std::ranges::move(sample_maps(), std::back_inserter(files));
     return files;
 }
 

@@ -120,6 +120,7 @@ enum : int16_t {
     PosterDrink,
     PosterTravel,
     PosterWanted,
+    FirstLord = 4610,         // plus a symbol: the name of its lord
     FirstDestination = 4570,  // plus a map number: the name of that map
 };
 }  // namespace Sign

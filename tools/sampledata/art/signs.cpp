@@ -93,6 +93,12 @@ void draw_destinations(Gallery& gallery) {
         gallery.add(Sign::FirstDestination + map, "SIGN_MAP_" + std::to_string(map), enamel(text, kEnamelBlue));
 }
 
+void draw_lords_names(Gallery& gallery) {
+    int tile = Sign::FirstLord;
+    for (const std::string name : {"DOLLAR", "DIMARCO", "ROSSI", "LOWELL", "SONNY", "CONNOR", "JANUS"})
+        gallery.add(tile++, "SIGN_" + name, enamel(name, 0x242424, 0xf0d860));
+}
+
 void draw_markers(Gallery& gallery) {
     constexpr struct {
         int16_t tile;
@@ -135,6 +141,7 @@ void draw_signs(Gallery& gallery) {
     gallery.add(Sign::ArrowRight, "SIGN_ARROW_RIGHT", arrow(1));
     draw_posters(gallery);
     draw_destinations(gallery);
+    draw_lords_names(gallery);
     draw_markers(gallery);
 }
 

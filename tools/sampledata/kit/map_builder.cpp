@@ -78,7 +78,17 @@ void split_at_ends_of(const Loop& other, Loop& loop) {
     }
 }
 
+bool are_apart(const Loop& a, const Loop& b) {
+    for (const auto axis : {&wallrec::x, &wallrec::y}) {
+        const auto [a_least, a_most] = std::ranges::minmax_element(a, {}, axis);
+        const auto [b_least, b_most] = std::ranges::minmax_element(b, {}, axis);
+        if ((*a_most).*axis < (*b_least).*axis || (*b_most).*axis < (*a_least).*axis) return true;
+    }
+    return false;
+}
+
 void join(Loop& a, int room_a, Loop& b, int room_b) {
+    if (are_apart(a, b)) return;
     split_at_ends_of(a, b);
     split_at_ends_of(b, a);
     for (size_t i = 0; i < a.size(); ++i) {
@@ -249,6 +259,16 @@ std::vector<wallrec*> MapBuilder::walls(int room) {
         for (wallrec& side : loop) all.push_back(&side);
     }
     return all;
+}
+
+void MapBuilder::swap_rooms(int a, int b) {
+    std::swap(rooms_.at(a), rooms_.at(b));
+    const auto renumber = [&](int16_t& number) { number = number == a ? b : number == b ? a : number; };
+    for (int room = 0; room < room_count(); ++room) {
+        for (wallrec* side : walls(room)) renumber(side->nextsector);
+    }
+    for (spriterec& added : sprites_) renumber(added.sectnum);
+    renumber(start_.sectnum);
 }
 
 int MapBuilder::room_at(Point2 point) const {

@@ -42,6 +42,9 @@ struct MapRecords {
     std::vector<spriterec> sprites;
 };
 
+// A map file of version 6, 7 or 8, written without the engine's help.
+Bytes map_file(const MapRecords& map, int version);
+
 class MapBuilder {
 public:
     // Returns the sector's number.
@@ -71,6 +74,9 @@ public:
     wallrec& portal(int room, int neighbour);  // the first, when there are several
     std::vector<wallrec*> walls(int room);
 
+    // Exchanges the numbers of two rooms.
+    void swap_rooms(int a, int b);
+
     int room_count() const { return static_cast<int>(rooms_.size()); }
     int sprite_count() const { return static_cast<int>(sprites_.size()); }
 
@@ -80,8 +86,7 @@ public:
 
     MapRecords build() const;
 
-    // A map file of version 6, 7 or 8, written without the engine's help.
-    Bytes file(int version) const;
+    Bytes file(int version) const { return map_file(build(), version); }
 
     // Replaces the engine's world by this map.
     MapStart install() const;

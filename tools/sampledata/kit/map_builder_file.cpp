@@ -39,8 +39,7 @@ void write_records(ByteWriter& out, int version, const std::vector<Record>& reco
 
 }  // namespace
 
-Bytes MapBuilder::file(int version) const {
-    const MapRecords map = build();
+Bytes map_file(const MapRecords& map, int version) {
     ByteWriter out;
     out.write<int32_t>(version);
     out(map.start.x, map.start.y, map.start.z, map.start.ang, map.start.sectnum);

@@ -1,0 +1,223 @@
+// Placing the things that stand still.
+#include "tools/sampledata/levels/furnishings.h"
+
+#include <stdexcept>
+
+#include "engine/base/text.h"
+#include "game/level/statuses.h"
+#include "game/level/tags.h"
+#include "game/level/tiles.h"
+
+namespace sampledata {
+namespace {
+
+constexpr int32_t kWallGap = 8;  // between a wall and what hangs on it
+constexpr int32_t kZPerStep = z_of(0) - z_of(1);
+constexpr int32_t kPoolRadius = 500;
+constexpr int kPoolShades = 5;
+constexpr int8_t kGlowing = -8;
+
+// The room just beyond the side of the cell that lies ahead; null where that is solid.
+const Place* place_ahead(Level& level, const Cell& cell) {
+    const int room = level.map().room_at(cell.at(0, kHalfCell + kWallGap));
+    return room < 0 ? nullptr : &level.place_of_room(room);
+}
+
+Cell facing_wall(Level& level, const Cell& cell) {
+    for (const Point2 direction : kCompass) {
+        const Place* next = place_ahead(level, {cell.centre, direction});
+        if (!next || next->floor >= level.place_under(cell.centre).floor + kStorey) return {cell.centre, direction};
+    }
+    throw std::logic_error(format_text("no wall beside cell %d, %d", cell.number().x, cell.number().y));
+}
+
+spriterec& hang_sign(Level& level, const Cell& cell, int16_t tile, int repeat) {
+    const float half_height = repeat / 16.0f;
+    const Place& here = level.place_under(cell.centre);
+    for (const Point2 direction : kCompass) {
+        const Place* next = place_ahead(level, {cell.centre, direction});
+        if (next && !next->has_sky() && next->ceiling + 2 * half_height <= here.ceiling)
+            return hang(level, {cell.centre, direction}, tile, next->ceiling - here.floor + half_height, repeat);
+    }
+    return hang(level, facing_wall(level, cell), tile, 11 + half_height, repeat);
+}
+
+spriterec& add_obstacle(Level& level, Point2 position, int16_t tile) {
+    spriterec& added = level.add_sprite(position, tile, kPropRepeat);
+    added.cstat = kSpriteBlocking;
+    return added;
+}
+
+// The place of the cell, for an island in it.
+Place surroundings(const Level& level, const Cell& cell) {
+    return level.place_under(cell.centre).tagged(0).raised(0, 0);
+}
+
+}  // namespace
+
+spriterec& hang(Level& level, const Cell& cell, int16_t tile, float height, int repeat) {
+    spriterec& added = level.add_sprite(cell.at(0, kHalfCell - kWallGap), tile, repeat);
+    added.cstat = kSpriteWall | kSpriteOneSided | kSpriteCentred;
+    added.ang = angle_of(-cell.ahead);
+    added.z -= static_cast<int32_t>(height * kZPerStep);
+    return added;
+}
+
+void add_switch(Level& level, const Cell& cell, int16_t tile, int16_t channel) {
+    constexpr float kHandHeight = 7.5f;
+    spriterec& body = hang(level, cell, tile, kHandHeight, 28);
+    body.shade = kGlowing;
+    body.lotag = SpriteTag::Switch;
+    body.hitag = channel;
+}
+
+Fitting all_of(std::vector<Fitting> fittings) {
+    return [=](Level& level, const Cell& cell) {
+        for (const Fitting& fitting : fittings) fitting(level, cell);
+    };
+}
+
+Fitting prop(int16_t tile) {
+    return [=](Level& level, const Cell& cell) { add_obstacle(level, cell.centre, tile); };
+}
+
+Fitting prop_by_wall(int16_t tile) {
+    return [=](Level& level, const Cell& cell) {
+        spriterec& added = add_obstacle(level, facing_wall(level, cell).at(0, 280), tile);
+        if (tile == Tile::Telephone || tile == Tile::Toilet) added.hitag = -1;  // any tag lets the use key find it
+    };
+}
+
+Fitting barrels() {
+    return [](Level& level, const Cell& cell) {
+        const auto add = [&](Point2 position, int16_t tile, int16_t status) {
+            spriterec& barrel = add_obstacle(level, position, tile);
+            barrel.cstat |= kSpriteHitscan;
+            barrel.statnum = status;
+        };
+        add(cell.at(-150, 60), Tile::LargeBarrel, Status::LargeBarrel);
+        add(cell.at(170, -80), Tile::SmallBarrel, Status::SmallBarrel);
+    };
+}
+
+Fitting items(std::vector<int16_t> tiles) {
+    return [=](Level& level, const Cell& cell) {
+        constexpr int32_t kSpacing = 320;
+        int32_t across = -kSpacing * (std::ssize(tiles) - 1) / 2;
+        for (const int16_t tile : tiles) {
+            const bool is_card = tile == Tile::RedKeyCard || tile == Tile::BlueKeyCard;
+            spriterec& item = level.add_sprite(cell.at(across, 0), tile, is_card ? 12 : kItemRepeat);
+            item.shade = kGlowing;
+            if (tile == Tile::Grenade || tile == Tile::Mine) {
+                item.lotag = SpriteTag::Carriable;
+                item.z -= 5 * kZPerStep;  // the use key reaches out level, at the height of the hip
+                level.add_sprite(item.xy(), Prop::Boxes, 20);
+            }
+            across += kSpacing;
+        }
+    };
+}
+
+Fitting sign(int16_t tile) {
+    return [=](Level& level, const Cell& cell) { hang_sign(level, cell, tile, 28).shade = 0; };
+}
+
+Fitting neon_sign(int16_t tile) {
+    return [=](Level& level, const Cell& cell) {
+        hang_sign(level, cell, tile, 56).shade = kGlowing;
+        level.add_light(cell.centre);
+    };
+}
+
+Fitting poster(int16_t tile) {
+    return [=](Level& level, const Cell& cell) { hang(level, facing_wall(level, cell), tile, 9, kItemRepeat); };
+}
+
+Fitting wall_switch(int16_t channel) {
+    return [=](Level& level, const Cell& cell) {
+        add_switch(level, facing_wall(level, cell), Tile::SwitchOff, channel);
+        level.add_light(cell.centre);
+    };
+}
+
+Fitting drinking_fountain() {
+    return [](Level& level, const Cell& cell) {
+        wallrec& side =
+            level.map().wall_near(level.map().room_at(cell.centre), facing_wall(level, cell).at(0, kHalfCell));
+        side.picnum = Tile::FountainOff;
+        side.cstat |= kWallAlignBottom;
+        side.lotag = WallTag::Fountain;
+    };
+}
+
+Fitting lamp() {
+    return [](Level& level, const Cell& cell) {
+        constexpr int kLampZ = 43 * kPropRepeat * 4;  // the height of the hanging lamp's picture
+        Place pool = surroundings(level, cell).darker(-kPoolShades);
+        const bool has_panel = pool.look.ceiling == Texture::CeilingTiles;
+        if (has_panel) pool.look.ceiling = Texture::CeilingLight;
+        const int room = level.add_island(regular_polygon(cell.centre, kPoolRadius, 8), pool);
+        level.add_light(cell.centre);
+        if (pool.has_sky()) {
+            spriterec& post = add_obstacle(level, cell.centre, Prop::StreetLamp);
+            post.shade = kGlowing;
+            post.clipdist = 8;
+        } else if (has_panel) {
+            level.map().room(room).ceilingshade = pool.shade;
+        } else {
+            spriterec& hanging = level.add_sprite(cell.centre, Prop::CeilingLamp, kPropRepeat);
+            hanging.shade = kGlowing;
+            hanging.z = z_of(pool.ceiling) + kLampZ;
+        }
+    };
+}
+
+// The game moves the light between the shades of the floor and the ceiling.
+Fitting unsteady_light(int16_t effect) {
+    return [=](Level& level, const Cell& cell) {
+        constexpr int kSwing = 10;
+        sectorrec& room = level.map().room(level.map().room_at(cell.centre));
+        room.ceilingshade = room.floorshade + kSwing;
+        level.add_effect(cell.centre, effect);
+        const bool is_quick = effect == EffectTag::PulseLight || effect == EffectTag::FlickerLight;
+        level.add_effect(cell.centre, EffectTag::Interval, is_quick ? 15 : 90);
+    };
+}
+
+Fitting pillar(int16_t texture) {
+    return [=](Level& level, const Cell& cell) {
+        const int room = level.map().room_at(cell.centre);
+        const size_t walls_before = level.map().walls(room).size();
+        level.map().add_hole(room, regular_polygon(cell.centre, 200, 8));
+        const std::vector<wallrec*> walls = level.map().walls(room);
+        for (wallrec* side : std::span(walls).subspan(walls_before)) {
+            side->picnum = texture;
+            side->cstat |= kWallAlignBottom;
+        }
+    };
+}
+
+// One quarter of the texture, in a corner of the cell so that its edges meet the picture's.
+Fitting crate() {
+    return [](Level& level, const Cell& cell) {
+        constexpr int32_t kGap = 8;
+        const Place box = surroundings(level, cell).raised(kStorey / 2, Texture::Crate).floored(Texture::Crate);
+        level.add_island(cell.box(0, 0, kHalfCell - kGap, kHalfCell - kGap), box);
+    };
+}
+
+Fitting planter(int16_t plant) {
+    return [=](Level& level, const Cell& cell) {
+        level.add_island(regular_polygon(cell.centre, 400, 8),
+                         surroundings(level, cell).raised(2, Texture::StoneBlocks).floored(Texture::Grass));
+        add_obstacle(level, cell.centre, plant);
+    };
+}
+
+Fitting noise(int16_t sound) {
+    return [=](Level& level, const Cell& cell) {
+        level.add_sprite(cell.centre, Tile::ProximitySound, kPropRepeat).lotag = sound;
+    };
+}
+
+}  // namespace sampledata

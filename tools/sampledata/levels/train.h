@@ -1,0 +1,17 @@
+// The subway's train.
+#pragma once
+
+#include "tools/sampledata/levels/level.h"
+
+namespace sampledata {
+
+struct TrainStop {
+    int column;  // of the cell at which the doors come to rest
+    int map;     // the stop is used in the missions that this map belongs to
+};
+
+// Puts a car on a track that is two cells wide and runs east and west. `cell` is in the track's northern row, and is
+// where the doors are at first.
+void add_train(Level& level, Point2 cell, const std::vector<TrainStop>& stops);
+
+}  // namespace sampledata
