@@ -50,12 +50,15 @@ void continue_texture(int current, VisitedWalls& visited) {
 
 }  // namespace
 
-void fixrepeats(int wallnum) {
-    wallrec& edge = wall[wallnum];
-    const Point2 along = wall_vector(edge);
+uint8_t fitted_xrepeat(Point2 along, uint8_t yrepeat) {
     // Not ksqrt: the square of a wall across the whole grid passes 32 bits.
     const int32_t length = to_int32(std::sqrt(double(along.x) * along.x + double(along.y) * along.y));
-    edge.xrepeat = static_cast<uint8_t>(std::clamp(mulshr(length, edge.yrepeat, 10), 1, 255));
+    return static_cast<uint8_t>(std::clamp(mulshr(length, yrepeat, 10), 1, 255));
+}
+
+void fixrepeats(int wallnum) {
+    wallrec& edge = wall[wallnum];
+    edge.xrepeat = fitted_xrepeat(wall_vector(edge), edge.yrepeat);
 }
 
 int32_t GetWallZPeg(int wallnum) {

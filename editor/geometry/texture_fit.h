@@ -3,7 +3,12 @@
 
 #include <cstdint>
 
-// Sets a wall's x repeat from its length and y repeat, so that its texels are square. The result is 1..255.
+#include "engine/base/maths.h"
+
+// The x repeat, 1..255, that makes the texels square on a wall with this vector and y repeat.
+uint8_t fitted_xrepeat(Point2 along, uint8_t yrepeat);
+
+// Gives a wall that x repeat.
 void fixrepeats(int wallnum);
 
 // The height at which a wall's texture is anchored.
