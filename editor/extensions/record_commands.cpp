@@ -7,6 +7,7 @@
 #include "common/sprite_extension.h"
 #include "editor/app/board.h"
 #include "editor/extensions/record_panels.h"
+#include "editor/overhead/selection.h"
 #include "editor/overhead/status_bar.h"
 #include "editor/view/groups.h"
 #include "engine/base/text.h"
@@ -147,7 +148,7 @@ void RQ_ClearAllSprites() {
         for (int s = 0; s < kMaxSprites; ++s) deletesprite(s);
         free_all_records();
         updatenumsprites();
-        drop_point_selection();
+        drop_point_highlight();
     }
     printmessage16(sure ? "All sprites gone..." : "Cancelled...");
 }

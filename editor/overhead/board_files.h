@@ -11,5 +11,8 @@ bool load_board(std::string path);
 // False, with any old file still whole, when it cannot be written.
 bool save_board_to(const std::string& path);
 
-// The same under the board's own name, which is taken without its folders in the game's file system.
+// The board's own name; in the game's file system, without its folders.
+std::string board_save_path();
+
+// Saves under that name.
 bool save_board();

@@ -47,6 +47,9 @@ void setstatusbarviewport16();
 void setoverheadviewport16();
 void restoreviewport16();
 
+// Selects the map area, whatever is remembered.
+void select_map_area();
+
 // Keeps the status bar selected for a scope.
 struct OnStatusBar {
     OnStatusBar() { setstatusbarviewport16(); }

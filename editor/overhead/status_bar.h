@@ -11,7 +11,7 @@ inline constexpr int kPanelMiddle = 200;
 inline constexpr int kPanelRight = 400;
 inline constexpr int kPanelTop = 32;
 
-// The frame and dividing lines, the banner and the version.
+// Draws the bar afresh: its frame and dividing lines, the banner and the version.
 void draw_status_bar();
 
 // Writes on the message line, which holds 54 characters.

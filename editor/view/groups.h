@@ -9,4 +9,3 @@ std::vector<int> highlighted_sectors_with(int sectnum);
 // The highlighted sectors, or sprites, when this is one of them; otherwise this one alone.
 std::vector<int> sector_and_its_group(int sectnum);
 std::vector<int> sprite_and_its_group(int spritenum);
-void drop_point_selection();

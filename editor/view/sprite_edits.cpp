@@ -5,6 +5,7 @@
 #include "editor/app/camera.h"
 #include "editor/app/object_edits.h"
 #include "editor/overhead/map_view.h"
+#include "editor/overhead/selection.h"
 #include "editor/view/groups.h"
 #include "editor/view/overlay.h"
 #include "engine/base/fixed_point.h"
@@ -68,7 +69,7 @@ void insert_sprite_at_pointer(const Pick& pick) {
 void delete_picked_sprite(const Pick& pick) {
     remove_sprite(pick.number);
     drop_pick();
-    drop_point_selection();
+    drop_point_highlight();
 }
 
 void ask_for_clipdist(spriterec& target) {

@@ -7,6 +7,7 @@
 #include "editor/app/camera.h"
 #include "editor/app/controls.h"
 #include "editor/app/object_edits.h"
+#include "editor/overhead/selection.h"
 #include "editor/view/groups.h"
 #include "engine/world/sectors.h"
 
@@ -110,5 +111,5 @@ void make_first_wall(const Pick& pick) {
     setfirstwall(pick.sectnum, pick.number);
     asksave = true;
     drop_pick();
-    drop_point_selection();
+    drop_point_highlight();
 }

@@ -1,0 +1,63 @@
+// The board and its file. Neither a refused load nor a failed save costs any work.
+#include "editor/overhead/board_files.h"
+
+#include "editor/app/board.h"
+#include "editor/app/camera.h"
+#include "editor/extensions/hooks.h"
+#include "editor/geometry/sector_edits.h"
+#include "engine/base/paths.h"
+#include "engine/resource/search_path.h"
+#include "engine/world/map_file.h"
+#include "engine/world/sectors.h"
+
+namespace {
+
+// What the old map left in the slots that the new one does not use would pass for links to extension records.
+void reset_extra_of_free_slots() {
+    for (int s = numsectors; s < kMaxSectors; ++s) sector[s].extra = -1;
+    for (int w = numwalls; w < kMaxWalls; ++w) wall[w].extra = -1;
+    for (spriterec& slot : sprite)
+        if (!slot.in_use()) slot.extra = -1;
+}
+
+}  // namespace
+
+bool load_board(std::string path) {
+    const int32_t old_version = mapversion;
+    MapStart start;
+    ExtPreLoadMap();
+    int result = loadboard(path, map_search_mode(), start);
+    if (result == kMapWrongVersion) result = loadoldboard(path, map_search_mode(), start);
+    if (result < 0) {
+        mapversion = old_version;  // the one thing that the loaders change for a file that they refuse
+        return false;
+    }
+
+    boardfilename = path;
+    reset_extra_of_free_slots();
+    updatenumsprites();
+    set_camera_place(start);
+    set_start_place(start);
+    ExtLoadMap(boardfilename);
+    return true;
+}
+
+std::string board_save_path() {
+    return pathsearchmode == 0 ? std::string(file_name_of(boardfilename)) : boardfilename;
+}
+
+bool save_board_to(const std::string& path) {
+    fixspritesectors();
+    updatesector(startposx, startposy, startsectnum);
+    ExtPreSaveMap();
+
+    const auto appendix = [&](size_t map_size) { return ExtSaveMap(path, map_size); };
+    const auto write = mapversion < kNewBoardVersion ? saveoldboard : saveboard;
+    if (write(path, start_place(), appendix) != 0) return false;
+    asksave = false;
+    return true;
+}
+
+bool save_board() {
+    return save_board_to(board_save_path());
+}
