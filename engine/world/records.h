@@ -65,6 +65,7 @@ inline constexpr int16_t kSpriteOneSided = 0x0040;
 inline constexpr int16_t kSpriteCentred = 0x0080;  // z is the middle of the picture instead of its bottom
 inline constexpr int16_t kSpriteHitscan = 0x0100;  // stops shots
 inline constexpr int16_t kSpriteReverseBlend = 0x0200;
+inline constexpr int16_t kSpriteModelInFront = 0x0400;  // its model wins against a surface at the same depth
 inline constexpr int16_t kSpriteInvisible = INT16_MIN;  // 0x8000
 
 // Bits of spriteextrec::flags.

@@ -1,4 +1,4 @@
-// Models that stand in for tiles in OpenGL mode.
+// Models that stand in for tiles in OpenGL mode, as the rest of the renderer sees them. registry.h defines them.
 #pragma once
 
 #include <array>
@@ -9,6 +9,7 @@
 #include "engine/polygon/textures/texture_manager.h"
 #include "engine/world/records.h"
 
+// The model, skin and frame that a tile is drawn as.
 struct tilemodelbind {
     int32_t modelid = -1, skinnum = -1, framenum = -1;
 
@@ -16,6 +17,7 @@ struct tilemodelbind {
 };
 extern std::array<tilemodelbind, kMaxTiles> tile2model;
 
+// Flags of a hudplacement.
 inline constexpr int16_t kHudHidden = 1;
 inline constexpr int16_t kHudNoBobbing = 2;
 inline constexpr int16_t kHudFlipped = 4;
@@ -23,8 +25,8 @@ inline constexpr int16_t kHudNoDepth = 8;
 
 // Where a model is held when its tile is drawn as a screen sprite.
 struct hudplacement {
-    float xadd = 0, yadd = 0, zadd = 0;
-    int16_t angadd = 0;  // not 0 once defined
+    float xadd = 0, yadd = 0, zadd = 0;  // to the right, down and ahead
+    int16_t angadd = 0;                  // added to the view direction; not 0 once defined
     int16_t flags = 0;
 };
 extern std::array<std::array<hudplacement, kMaxTiles>, 2> hudmem;  // the second set is for flipped sprites

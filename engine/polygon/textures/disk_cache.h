@@ -1,4 +1,9 @@
-// The disk cache of compressed textures.
+// The disk cache of compressed textures, so that an image file is compressed once and not at every start.
+//
+// It is two files in the current folder, both only ever appended to: "texture.cache" holds the textures and
+// "texture.cacheindex" says where each lies. A texture is known by its file's name, its tint effects and whether it is
+// clamped, so a change to the file itself goes unnoticed. A damaged cache is started afresh at the next write; one that
+// cannot be opened or written is left alone for the rest of the run.
 #pragma once
 
 #include <cstdint>
@@ -10,7 +15,7 @@
 
 struct PTCacheLevel {
     int32_t sizx = 0, sizy = 0;
-    Bytes data;
+    Bytes data;  // compressed blocks
 };
 
 struct PTCacheTile {
@@ -22,8 +27,15 @@ struct PTCacheTile {
     std::vector<PTCacheLevel> levels;  // largest first
 };
 
+// Of `flags`, only kTextureClamped counts.
 bool PTCacheHasTile(const std::string& filename, int effects, unsigned flags);
+
+// None when the texture is not there or is damaged. It may have no levels, or a format that is not ours.
 std::optional<PTCacheTile> PTCacheLoadTile(const std::string& filename, int effects, unsigned flags);
+
+// A texture with that many empty levels, to be filled and written.
 PTCacheTile PTCacheAllocNewTile(int levels);
 bool PTCacheWriteTile(const PTCacheTile& tile);
+
+// Forgets every texture, and tries again after a failure.
 void PTCacheForceRebuild();
