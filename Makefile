@@ -22,8 +22,9 @@ all: build-packages
 run: all
 	build/bin/korvax
 
+# The editor works in the per-user folder, so a map that is a file here is given by its full path.
 edit: all
-	build/bin/wrenk $(MAP)
+	build/bin/wrenk '$(or $(abspath $(firstword $(wildcard $(MAP).map $(MAP)))),$(MAP))'
 
 install: all
 	cmake --install build
