@@ -94,12 +94,7 @@ void begin_new_board() {
 void open_first_board() {
     reset_extra_fields();
     wm_setwindowtitle(kNewBoardTitle);
-    if (load_board(boardfilename)) {
-        set_start_place(camera_place());
-    } else {
-        begin_new_board();
-    }
-    updatenumsprites();
+    if (!load_board(boardfilename)) begin_new_board();
     totalclock = lockclock = 0;
 }
 

@@ -1,0 +1,205 @@
+// Starting and leaving the editor: its command line, settings, console commands and quit prompt.
+#include <gmock/gmock.h>
+
+#include "editor/app/board.h"
+#include "editor/app/camera.h"
+#include "editor/app/command_line.h"
+#include "editor/app/settings.h"
+#include "engine/platform/video.h"
+#include "engine/scene/view.h"
+#include "tests/editor/small_editor.h"
+#include "tests/support/full_disk.h"
+#include "tools/sampledata/kit/group_writer.h"
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+namespace {
+
+constexpr int kFloorRow = 470;
+
+TEST(CommandLine, NamesTheMapAndTheGroupFiles) {
+    const std::string long_name(2000, 'x');
+    const struct {
+        std::vector<const char*> arguments;
+        std::string map;
+    } cases[] = {
+        {{}, "newboard.map"},
+        {{"-odd", "first", "second"}, "first.map"},
+        {{"level.bak"}, "level.bak"},
+        {{"./level"}, "./level"},
+        {{"-g", "more.grp"}, "newboard.map"},
+        {{long_name.c_str()}, long_name.substr(0, 1019) + ".map"},
+    };
+    for (const auto& [arguments, map] : cases) EXPECT_EQ(read_command_line(arguments).map_path, map);
+
+    const std::vector<const char*> groups = {"-g", "a.grp", "-grp", "-b.zip", "-g"};
+    EXPECT_THAT(read_command_line(groups).group_files, ElementsAre("a.grp", "-b.zip"));
+}
+
+TEST(EditorStart, HelpEndsItBeforeAnythingIsWritten) {
+    SmallEditor editor;
+    editor.start({"room", "-?"});
+    EXPECT_EQ(editor.exit_status(), 0);
+    EXPECT_THAT(editor.output(), HasSubstr("Syntax: wrenk [options] mapname\n"));
+    EXPECT_FALSE(std::filesystem::exists("wrenk.log"));
+}
+
+TEST(EditorStart, FindsAMapInAnExtraGroupFile) {
+    SmallEditor editor;
+    put_file("more.grp", sampledata::group_file({{"packed.map", room_and_alcove().file(6)}}));
+    editor.start({"-g", "more.grp", "packed"});
+    EXPECT_THAT(editor.output(), HasSubstr("Adding more.grp\n"));
+    EXPECT_EQ(numsectors, 2);
+    EXPECT_EQ(mapversion, 6);
+    EXPECT_EQ(start_place(), camera_place());
+}
+
+TEST(EditorStart, ARefusedVideoModeIsFatal) {
+    SmallEditor editor;
+    put_file("wrenk.cfg", "bpp = 32");
+    editor.start();
+    EXPECT_EQ(editor.exit_status(), 1);
+    EXPECT_THAT(editor.output(), HasSubstr("640 * 480 not supported in this graphics mode\n"));
+}
+
+TEST(EditorStart, DamagedArtIsFatal) {
+    SmallEditor editor;
+    put_file("tiles000.art", "not an art file at all");
+    editor.start();
+    EXPECT_EQ(editor.exit_status(), 1);
+}
+
+TEST(EditorStart, AMapThatItCannotReadIsNeverSavedOver) {
+    SmallEditor editor;
+    put_file("precious.map", "from a later version");
+    editor.start({"precious"});
+    editor.press(kKeyEscape);
+    editor.type("s");
+    EXPECT_EQ(message_line(), "Board saved.");
+    EXPECT_EQ(file_text("precious.map"), "from a later version");
+}
+
+TEST(EditorStart, TheFirstVisitToThe2DModeKeepsAStartThatWasSetThere) {
+    SmallEditor editor;
+    editor.open_empty_board();
+    set_camera_place(one_room().install());
+    editor.press(kKeyScrollLock);
+    posx += 500;
+    editor.switch_mode();
+    ASSERT_EQ(qsetmode, kVideoState3d);
+    EXPECT_EQ(startposx, 1024);
+}
+
+TEST(EditorSettings, AreCleanedAndRewrittenInFull) {
+    SmallEditor editor;
+    put_file("wrenk.cfg",
+             "forcesetup = 0\nBRIGHTNESS = 40\nmousesensitivity 1.5\nkeyforward = 11\nkeyrun = 100\n"
+             "xdim3d = 0\nusegammabrightness = 0\nrenderer = 2\n");
+    editor.open();
+    EXPECT_EQ(msens, 98304);
+    editor.hold(kKeyW);
+    editor.run_ticks(30);
+    EXPECT_GT(posx, 1024);
+
+    editor.press(kKeyEscape);
+    editor.press(kKeyY);
+    ASSERT_EQ(editor.run_to_end(), 0);
+    const std::string written = file_text("wrenk.cfg");
+    for (const char* line :
+         {"\nforcesetup = 0\n", "\nbrightness = 15\n", "\nmousesensitivity = 1.5\n", "\nxdim3d = 640\n",
+          "\nrenderer = 2\n", "\nkeyforward = 11\n", "\nkeyrun = 2A\n", "\nkeyconsole = 45\n"})
+        EXPECT_THAT(written, HasSubstr(line));
+}
+
+TEST(EditorSettings, TheDisplayNumberSharesAWordWithTheFullscreenFlag) {
+    const ScratchFolder folder;
+    put_file("in.cfg", "fullscreen = 1 display = 2 brightness = -3");
+    brightness = 4;
+    ASSERT_EQ(loadsetup("in.cfg"), 0);
+    EXPECT_EQ(fullscreen, 0x201);
+    EXPECT_EQ(brightness, 4);
+    ASSERT_EQ(writesetup("out.cfg"), 0);
+    EXPECT_THAT(file_text("out.cfg"), testing::AllOf(HasSubstr("\nfullscreen = 1\n"), HasSubstr("\ndisplay = 2\n")));
+}
+
+TEST(EditorConsole, CommandsCheckTheirArguments) {
+    SmallEditor editor;
+    editor.open();
+    const struct {
+        const char *command, *reply;
+    } cases[] = {
+        {"mapversion 6", "mapversion is now 6 (was 7)\n"},
+        {"mapversion 9", ""},
+        {"mapversion", "mapversion is 6\n"},
+        {"showspriteextents 2", "showspriteextents is now 2"},
+        {"showspriteextents 3", ""},
+        {"showspriteextents 1 1", "showspriteextents is 2\n"},
+        {"vidmode 32", "vidmode: Mode change failed!\n"},
+    };
+    for (const auto& [command, reply] : cases) {
+        editor.take_output();
+        editor.run_command(command);
+        EXPECT_THAT(editor.take_output(), HasSubstr(reply)) << command;
+    }
+
+    editor.run_command("vidmode 800 600");
+    editor.run_command("restartvid");
+    EXPECT_EQ(xdim, 800);
+    EXPECT_EQ(ydimgame, 600);
+    editor.switch_mode();
+    editor.run_command("vidmode 1024 768");
+    EXPECT_EQ(xdimgame, 800);
+}
+
+TEST(EditorQuit, SavesTheChangesWhenAskedTo) {
+    SmallEditor editor;
+    editor.open();
+    editor.point_at_pixel(320, kFloorRow);
+    editor.press(kKeyPageUp);
+    editor.press(kKeyLeftShift, kKeyLeftBracket);
+
+    editor.press(kKeyEscape);
+    EXPECT_EQ(top_line(), "Really want to quit?");
+    editor.press(kKeyN);
+    editor.close_window();
+    editor.run_frames(2);
+    editor.press(kKeyY);
+    EXPECT_EQ(top_line(), "Save changes?");
+    editor.press(kKeyY);
+    ASSERT_EQ(editor.run_to_end(), 0);
+    EXPECT_THAT(editor.output(), HasSubstr("Memory status: 1048576("));
+
+    MapStart start;
+    sector[0] = {};
+    ASSERT_EQ(load_map_image(file_bytes("room.map"), start), 0);
+    EXPECT_EQ(sector[0].floorz, 7168);
+    EXPECT_EQ(sector[0].floorheinum, -1);
+    EXPECT_EQ(sector[0].floorstat, kPlaneSloped);
+}
+
+TEST(EditorQuit, AFailedSaveKeepsTheEditorAndTheOldFile) {
+    SmallEditor editor;
+    editor.open();
+    const Bytes before = file_bytes("room.map");
+    editor.point_at_pixel(320, kFloorRow);
+    editor.press(kKeyPageUp);
+    editor.press(kKeyEscape);
+    editor.press(kKeyY);
+    {
+        const FullDisk disk(before.size() - 1);  // room for the map, but not for all of its appendix
+        editor.press(kKeyY);
+    }
+    EXPECT_EQ(editor.exit_status(), std::nullopt);
+    EXPECT_EQ(top_line(), "Board NOT saved!");
+    EXPECT_TRUE(asksave);
+    EXPECT_EQ(file_bytes("room.map"), before);
+
+    editor.press(kKeyEscape);
+    editor.press(kKeyY);
+    editor.press(kKeyN);
+    EXPECT_EQ(editor.run_to_end(), 0);
+    EXPECT_EQ(file_bytes("room.map"), before);
+}
+
+}  // namespace
