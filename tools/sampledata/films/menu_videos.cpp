@@ -1,6 +1,8 @@
 // The mission menu and the practice menu. The game shows a menu by applying frames in turn: frame 1 before each, then
 // the choice, then a frame for each symbol held. So frame 1 changes nothing, a choice is a whole picture, and a symbol
 // changes only its own badge.
+//
+// A menu is drawn 1.2 times as wide as a film, so a 4:3 screen shows only its columns 27 to 292.
 
 #include <map>
 #include <string>
@@ -43,7 +45,7 @@ void draw_button(Canvas& canvas, Rect area, std::string_view text, bool chosen) 
 
 MenuFrame notice(Canvas page, std::string_view heading, std::string_view text) {
     const int height = 50 + 11 * static_cast<int>(std::ranges::count(text, '\n'));
-    const Rect area{24, (kCardHeight - height) / 2, 272, height};
+    const Rect area{32, (kCardHeight - height) / 2, 256, height};
     page.light(page.bounds(), 0.4f);
     draw_panel(page, area, frame_colour(true));
     write_heading(page, {kCardWidth / 2, area.y + 17}, heading, frame_colour(true));
@@ -53,11 +55,11 @@ MenuFrame notice(Canvas page, std::string_view heading, std::string_view text) {
 
 // On the grid of the video's blocks, like the badge inside it.
 Rect lord_area(int mission) {
-    return {8 + 44 * mission, 68, 40, 56};
+    return {36 + 36 * mission, 72, 32, 48};
 }
 
 Canvas mission_page(const TileSet& tiles, int choice) {
-    Canvas canvas = menu_page("CHOOSE A MISSION", "Arrows choose  Enter start  L load  H help  Esc quit");
+    Canvas canvas = menu_page("CHOOSE A MISSION", "Enter start  L load  H help  Esc quit");
     draw_button(canvas, {100, 40, 120, 18}, "THE MATRIX", choice == kArenaMission);
     for (int mission = 0; mission < kMissions; ++mission) {
         const Rect area = lord_area(mission);
@@ -81,15 +83,15 @@ MenuFrame won_badge(int mission) {
     const Rect area = lord_area(mission);
     Canvas canvas(kCardWidth, kCardHeight, kWhite);
     const Bytes under = video_picture(canvas);
-    canvas.fill({area.x + 4, area.y + 40, 32, 12}, tone(Ramp::Green, 0.4f));
-    write_centred_lines(canvas, area.x + 21, area.y + 43, "WON", text_colour());
+    canvas.fill({area.x + 4, area.y + 32, 24, 12}, tone(Ramp::Green, 0.4f));
+    write_centred_lines(canvas, area.x + 17, area.y + 35, "WON", text_colour());
     return {video_picture(canvas), under};
 }
 
 Canvas practice_page(int choice) {
-    Canvas canvas = menu_page("PRACTICE", "Arrows choose  Enter start  H help  Esc quit");
+    Canvas canvas = menu_page("PRACTICE", "Enter start  H help  Esc quit");
     for (int entry = 0; entry < std::ssize(kPracticeMaps); ++entry) {
-        draw_button(canvas, {20 + 96 * (entry % 3), 44 + 44 * (entry / 3), 88, 36}, kPracticeMaps[entry],
+        draw_button(canvas, {38 + 84 * (entry % 3), 44 + 44 * (entry / 3), 76, 36}, kPracticeMaps[entry],
                     entry == choice);
     }
     return canvas;
@@ -115,10 +117,9 @@ Bytes mission_menu(const TileSet& tiles) {
     const Canvas page = mission_page(tiles, kNoChoice);
     frames[51] = notice(page, "QUIT?", "Y leaves the game, N stays.");
     frames[53] = notice(page, "NO ACCESS", "The matrix opens only to a symbol.");
-    frames[55] =
-        notice(page, "HELP",
-               "Left and Right choose a lord, Enter starts.\nEach lord that falls leaves you a symbol.\n"
-               "Up chooses the matrix, where they belong.\n\nIn the game, F1 shows the keys.\n\nSpace goes back.");
+    frames[55] = notice(page, "HELP",
+                        "Left and Right choose a lord.\nEach that falls leaves you a symbol.\n"
+                        "Up chooses the matrix, their home.\n\nIn the game, F1 shows the keys.\n\nSpace goes back.");
     return menu_video(frames);
 }
 
