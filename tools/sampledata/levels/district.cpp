@@ -24,6 +24,7 @@ Legend basic_legend() {
             {{'*', lamp()},
              {'e', barrels()},
              {'o', crate()},
+             {'$', graffiti()},
              {'n', items({Tile::Grenade})},
              {'f', drinking_fountain()},
              {'m', items({Tile::LargeMedicKit})},

@@ -14,7 +14,7 @@ namespace {
 constexpr int32_t kWallGap = 8;  // between a wall and what hangs on it
 constexpr int32_t kZPerStep = z_of(0) - z_of(1);
 constexpr int32_t kPoolRadius = 500;
-constexpr int kPoolShades = 5;
+constexpr int kPoolShades = 6;
 constexpr int8_t kGlowing = -8;
 
 // The room just beyond the side of the cell that lies ahead; null where that is solid.
@@ -26,7 +26,8 @@ const Place* place_ahead(Level& level, const Cell& cell) {
 Cell facing_wall(Level& level, const Cell& cell) {
     for (const Point2 direction : kCompass) {
         const Place* next = place_ahead(level, {cell.centre, direction});
-        if (!next || next->floor >= level.place_under(cell.centre).floor + kStorey) return {cell.centre, direction};
+        if (!next || (next->lotag == 0 && next->floor >= level.place_under(cell.centre).floor + kStorey))
+            return {cell.centre, direction};
     }
     throw std::logic_error(format_text("no wall beside cell %d, %d", cell.number().x, cell.number().y));
 }
@@ -133,6 +134,13 @@ Fitting poster(int16_t tile) {
     return [=](Level& level, const Cell& cell) { hang(level, facing_wall(level, cell), tile, 9, kItemRepeat); };
 }
 
+Fitting graffiti() {
+    return [](Level& level, const Cell& cell) {
+        spriterec& paint = hang(level, facing_wall(level, cell), Texture::GraffitiBrick, kStorey / 2, 32);
+        paint.shade = level.place_under(cell.centre).shade;
+    };
+}
+
 Fitting wall_switch(int16_t channel) {
     return [=](Level& level, const Cell& cell) {
         add_switch(level, facing_wall(level, cell), Tile::SwitchOff, channel);
@@ -194,6 +202,12 @@ Fitting pillar(int16_t texture) {
             side->picnum = texture;
             side->cstat |= kWallAlignBottom;
         }
+    };
+}
+
+Fitting mast(float height) {
+    return [=](Level& level, const Cell& cell) {
+        level.add_island(cell.square(48), surroundings(level, cell).raised(height, Texture::SteelPanels));
     };
 }
 

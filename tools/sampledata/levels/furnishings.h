@@ -19,6 +19,7 @@ Fitting items(std::vector<int16_t> tiles);
 Fitting sign(int16_t tile);
 Fitting neon_sign(int16_t tile);  // larger, and it lights the wall
 Fitting poster(int16_t tile);
+Fitting graffiti();  // for a wall of red brick
 
 // On the cell's wall. A switch works the sectors whose hitag is its channel.
 Fitting wall_switch(int16_t channel);
@@ -31,6 +32,7 @@ Fitting lamp();
 Fitting unsteady_light(int16_t effect);
 
 Fitting pillar(int16_t texture);
+Fitting mast(float height);  // what follows it in the cell stands on top
 Fitting crate();
 Fitting planter(int16_t plant);
 

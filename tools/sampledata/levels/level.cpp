@@ -17,7 +17,7 @@ namespace {
 constexpr int kMapVersion = 6;
 
 // A sector's `visibility` counts from 240, at which nothing fades with distance.
-constexpr uint8_t kOutdoorVisibility = 243, kIndoorVisibility = 247;
+constexpr uint8_t kOutdoorVisibility = 244, kIndoorVisibility = 252;
 
 constexpr int kFenceRepeat = 32;  // a texture as wide as a cell
 constexpr int32_t kFenceInset = 16;
@@ -43,10 +43,10 @@ int16_t angle_of(Point2 direction) {
     return std::lround(std::atan2(direction.y, direction.x) * kFullTurn / (2 * std::numbers::pi)) & kAngleMask;
 }
 
-Level::Level(Plan plan, Legend legend) : plan_(std::move(plan)), legend_(std::move(legend)) {
+Level::Level(Plan plan, Legend legend, Point2 start_facing)
+    : plan_(std::move(plan)), legend_(std::move(legend)), start_(find_start()) {
     legend_.places.emplace(Plan::kOutside, solid());
-    const Point2 start = find_start();
-    find_ways(start);
+    find_ways();
     build_regions();
     for (const Point2 number : plan_.cells()) {
         if (const Place& place = place_of(number); place.passage) place.passage(*this, cell(number));
@@ -59,7 +59,7 @@ Level::Level(Plan plan, Legend legend) : plan_(std::move(plan)), legend_(std::mo
         legend_.things.at(thing)(*this, cell(number));
     }
     for (const Point2 number : plan_.cells()) build_fences(number);
-    face_longest_view(start);
+    map_.set_start(start(), angle_of(start_facing));
 }
 
 const Place& Level::meaning(char place) const {
@@ -75,9 +75,9 @@ Point2 Level::find_start() const {
     throw std::logic_error("the plan has no start");
 }
 
-void Level::find_ways(Point2 start) {
-    came_from_[start] = start;
-    for (std::queue<Point2> waiting({start}); !waiting.empty(); waiting.pop()) {
+void Level::find_ways() {
+    came_from_[start_] = start_;
+    for (std::queue<Point2> waiting({start_}); !waiting.empty(); waiting.pop()) {
         const Point2 here = waiting.front();
         for (const Point2 direction : kCompass) {
             const Point2 next = here + direction;
@@ -87,7 +87,7 @@ void Level::find_ways(Point2 start) {
 }
 
 Point2 Level::approach(Point2 cell, int cells) const {
-    if (!came_from_.contains(cell)) return centre_of(find_start());
+    if (!came_from_.contains(cell)) return start();
     for (; cells > 0; --cells) cell = came_from_.at(cell);
     return centre_of(cell);
 }
@@ -124,13 +124,14 @@ void Level::build_fences(Point2 number) {
     }
 }
 
-void Level::face_longest_view(Point2 start) {
-    const auto view = [&](Point2 direction) {
-        int cells = 0;
-        while (place_of(start + direction * (cells + 1)).is_open()) ++cells;
-        return cells;
-    };
-    map_.set_start(centre_of(start), angle_of(*std::ranges::max_element(kCompass, {}, view)));
+bool Level::in_view(Point2 a, Point2 b) const {
+    constexpr int kStride = 128;
+    const int strides = std::max(std::abs(b.x - a.x), std::abs(b.y - a.y)) / kStride + 1;
+    for (int stride = 1; stride < strides; ++stride) {
+        const Point2 point = a + Point2{(b.x - a.x) * stride / strides, (b.y - a.y) * stride / strides};
+        if (!meaning(plan_.place_at(point)).is_open()) return false;
+    }
+    return true;
 }
 
 int Level::add_room(const Outline& outline, const Place& place) {
@@ -147,7 +148,7 @@ int Level::add_room(const Outline& outline, const Place& place) {
         record.ceilingshade = 0;
     } else {
         record.ceilingstat |= kPlaneHalfScale;
-        record.ceilingshade += 3;  // lamps shine downward
+        record.ceilingshade += 6;  // lamps shine downward
     }
     record.visibility = place.has_sky() ? kOutdoorVisibility : kIndoorVisibility;
     record.lotag = place.lotag;

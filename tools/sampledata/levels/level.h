@@ -13,7 +13,7 @@
 
 namespace sampledata {
 
-inline constexpr char kStartMark = '@';  // the thing where the player starts, facing the longest view
+inline constexpr char kStartMark = '@';  // the thing where the player starts
 
 struct Legend {
     std::map<char, Place> places;
@@ -40,7 +40,7 @@ int16_t angle_of(Point2 direction);
 
 class Level {
 public:
-    Level(Plan plan, Legend legend);
+    Level(Plan plan, Legend legend, Point2 start_facing = kNorth);
 
     // Exchanges the numbers of two rooms.
     void swap_rooms(int a, int b);
@@ -55,6 +55,11 @@ public:
     const Place& place_of(Point2 cell) const { return meaning(plan_.place(cell)); }
     const Place& place_of_room(int room) const { return room_places_.at(room); }
     const Place& place_under(Point2 point) const { return place_of_room(map_.room_at(point)); }
+
+    Point2 start() const { return centre_of(start_); }
+
+    // Whether no solid cell lies between two points.
+    bool in_view(Point2 a, Point2 b) const;
 
     // The centre of the cell that a player from the start passes `cells` before this one.
     Point2 approach(Point2 cell, int cells) const;
@@ -74,10 +79,9 @@ private:
     const Place& meaning(char place) const;
     Cell cell(Point2 number) const;
     Point2 find_start() const;
-    void find_ways(Point2 start);
+    void find_ways();
     void build_regions();
     void build_fences(Point2 cell);
-    void face_longest_view(Point2 start);
 
     // In wall_dressing.cpp.
     void dress_walls(MapRecords& records) const;
@@ -87,6 +91,7 @@ private:
 
     Plan plan_;
     Legend legend_;
+    Point2 start_;  // a cell
     MapBuilder map_;
     std::deque<Place> room_places_;
     std::map<Point2, Point2, ReadingOrder> came_from_;

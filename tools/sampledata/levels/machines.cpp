@@ -144,8 +144,7 @@ Fitting trapdoor(int16_t channel) {
         const Place hatch = surroundings(level, cell).floored(Texture::HazardStripes);
         level.map().add_hole(level.map().room_at(cell.centre), cell.square(kRim));
         const int pit =
-            level.add_room(cell.box(-kRim, -kPit, kRim, kPit),
-                           hatch.raised(-6, 0).floored(Texture::Slime).tagged(SectorTag::FloorDoor, channel));
+            level.add_room(cell.box(-kRim, -kPit, kRim, kPit), hatch.acid(6).tagged(SectorTag::FloorDoor, channel));
         for (const int way : {-1, 1}) {
             const int panel = level.add_room(cell.box(-kRim, way * kPit, kRim, way * kRim), hatch);
             level.map().portal(pit, panel).lotag = WallTag::Panel;

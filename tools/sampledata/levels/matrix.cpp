@@ -57,7 +57,7 @@ Fitting altar(int symbol) {
 }
 
 Legend virtual_legend() {
-    const Place grid = room({VirtualCircuit, VirtualGrid, VirtualSky}, 0, 32, 0);
+    const Place grid = room({VirtualCircuit, VirtualGrid, VirtualSky}, 0, 24, 0);
     Place shrine = grid.raised(2, VirtualCircuit).darker(4);
     shrine.floor_tint = Tint::Violet;
     Place core = grid.raised(3, VirtualCircuit);
@@ -65,7 +65,7 @@ Legend virtual_legend() {
     return {{{'-', grid},
              {',', shrine},
              {'.', core},
-             {'O', grid.raised(22, VirtualCircuit)},
+             {'O', grid.raised(18, VirtualCircuit)},
              {'C', grid.skyline(6, VirtualGrid)},
              {'+', jaw_door(VirtualGrid)}},
             {{'a', actor(Actor::Sentinel)},

@@ -9,29 +9,32 @@ using namespace Texture;
 
 // A promenade over the sand, and a pier with the card at its end. The way on is through a cave in the cliffs.
 constexpr std::string_view kBeach = R"(
-ZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZ####
-ZZ~ ~ ~ ~ ~ ~ ~ ~ ~ ~ ~ ~ ~ ~ ~ ~ ~ ~ ~ ~ ~ ~ ~ ~ ~ ~ ~ ~ ~ ~ ~ ~ ZZ####
-ZZ~ ~ //P O P \\~ ~ ~ T T T TyT T T T T T T ~ ~ ~ ~ ~ ~ //R \\~ ~ ZZ####
-ZZ~ ~ PrP PkP Pm~ ~ ~ T T T T T T T T T T T ~ ~ ~ ~ ~ ~ R R R ~ ~ ZZ####
-ZZ~ ~ PbP P P Pb~ ~ ~ T T ~ ~ //,t,g\\~ T T ~ ~ ~ ~ ~ ~ \\R //~ ~ ZZ####
-ZZ~ ~ \\P P P //~ ~ ~ T T ~ ~ \\, , //~ T T ~ ~ ~ ~ ~ ~ ~ ~ ~ ~ ~ ZZ####
-ZZ~ ~ ~ P*P ~ ~ ~ ~ ~ T T T T T T T T T T T ~ ~ ~ ~ ~ ~ ~ ~ ~ ~ ~ ZZ####
-ZZ~ ~ ~ P Pa~ ~ ~ ~ ~ T T T T T T T T T T T ~ ~ ~ ~ ~ ~ ~ //C C C CC####
-ZZ~ ~ ~ P P ~ ~ ~ ~ ~ ~ ~ ~ ~ ~ ~ ~ ~ ~ ~ ~ ~ ~ ~ ~ ~ ~ //C C C C CC####
-CC\\~ ~ P*P ~ ~ ~ ~ ~ ~ ~ ~ ~ //, , , , \\~ ~ ~ ~ ~ //, MMMMMMMMMMMM####
-CCC \\~ P Pa~ ~ ~ ~ ~ //, , , , ,u, ,a, , , \\~ //, , , MM//V VpVm######
-CCC C , P P , , , , , , ,u, , , , , , , ,t, , , , ,b, ,eMMV VbV V \\####
-CCC //, ====, ,t, ,a, , , , , , //R \\, , , ,u, , , , ,2MMV V V*V V ####
-CC//, , ====, , , , , ,c, , , , R R R , , , , , ,a, , , KKV V R V!Vx++XX
-CC,h, , , , , , ,u, , , , ,t, , \\R //,n, ,t, , , , , , MMV V V*V V ####
-CC,t,a, , , ,w, , , ,v, , , , , , , , , , , , ,c, , ,t, MM\\VaV Vb//####
-CC\\, , , , , , , , , , ======, , , ,u, ,w, , , , , , //MM##############
-##. . . . . . . . . . . ======. . . . . . . . . . . . MMMM##############
-##.*. .j. .*. . .j. .*. . .@. . .*. . .j. .*. .a. . .pMM################
-##.p. .v. . . .5. . . . . .s. . . .6. . . . .3. . . . ##################
-##BBBBA AhA ##BBBBBBBBBB##==##BBBBBBBB##HHHHDDHHHH######################
-##########################==##########W W W W Wr########################
-##########################SS##########WfWaW*WaWg########################
+ZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZ####
+ZZ~ ~ ~ ~ ~ ~ ~ ~ ~ ~ ~ ~ ~ ~ ~ ~ ~ ~ ~ ~ ~ ~ ~ ~ ~ ~ ~ ~ ~ ~ ~ ~ ~ ~ ~ ~ ZZ####
+ZZ~ ~ ~ ~ ~ ~ ~ ~ ~ ~ ~ ~ ~ ~ ~ ~ ~ ~ ~ ~ ~ ~ ~ ~ ~ ~ ~ ~ ~ ~ ~ ~ ~ ~ ~ ~ ZZ####
+ZZ~ ~ ~ ~ ~ ~ ~ ~ ~ ~ ~ ~ ~ ~ ~ ~ ~ ~ ~ ~ ~ ~ ~ ~ ~ ~ ~ ~ ~ ~ ~ ~ ~ ~ ~ ~ ZZ####
+ZZ~ ~ ~ ~ ~ ~ ~ ~ ~ ~ ~ ~ ~ ~ ~ ~ ~ ~ ~ ~ ~ ~ ~ ~ ~ ~ ~ ~ ~ ~ ~ ~ ~ ~ ~ ~ ZZ####
+ZZ~ ~ ~ ~ ~ ~ //P O P \\~ ~ ~ T T T TyT T T T T T T ~ ~ ~ ~ ~ ~ //R \\~ ~ ZZ####
+ZZ~ ~ ~ ~ ~ ~ PrP PkP Pm~ ~ ~ T T T T T T T T T T T ~ ~ ~ ~ ~ ~ R R R ~ ~ ZZ####
+ZZ~ ~ ~ ~ ~ ~ PbP P P Pb~ ~ ~ T T ~ ~ //,t,g\\~ T T ~ ~ ~ ~ ~ ~ \\R //~ ~ ZZ####
+ZZ~ ~ ~ ~ ~ ~ \\P P P //~ ~ ~ T T ~ ~ \\, , //~ T T ~ ~ ~ ~ ~ ~ ~ ~ ~ ~ ~ ZZ####
+ZZ~ ~ ~ ~ ~ ~ ~ P*P ~ ~ ~ ~ ~ T T T T T T T T T T T ~ ~ ~ ~ ~ ~ ~ ~ ~ ~ ~ ZZ####
+ZZ~ ~ ~ ~ ~ ~ ~ P Pa~ ~ ~ ~ ~ T T T T T T T T T T T ~ ~ ~ ~ ~ ~ ~ //C C C CC####
+ZZ~ ~ ~ ~ ~ ~ ~ P P ~ ~ ~ ~ ~ ~ ~ ~ ~ ~ ~ ~ ~ ~ ~ ~ ~ ~ ~ ~ ~ ~ //C C C C CC####
+CCCCCCCCCC\\~ ~ P*P ~ ~ ~ ~ ~ ~ ~ ~ ~ //, , , , \\~ ~ ~ ~ ~ //, MMMMMMMMMMMM####
+CCCCCCCCCCC \\~ P Pa~ ~ ~ ~ ~ //, , , , ,u, ,a, , , \\~ //, , , MM//V VpVm######
+CCCCCCCCCCC C , P P , , , , , , ,u, , , , , , , ,t, , , , ,b, ,eMMV VbV V \\####
+CCCCCCCCCCC //, ====, ,t, ,a, , , , , , //R \\, , , ,u, , , , ,2MMV V V*V V ####
+CCCCCCCCCC//, , ====, , , , , ,c, , , , R R R , , , , , ,a, , , KKV V ViV!Vx++XX
+CCCCCCCCCC,h, , , , , , ,u, , , , ,t, , \\R //,n, ,t, , , , , , MMV V V*V V ####
+CCCCCCCCCC,t,a, , , ,w, , , ,v, , , , , , , , , , , , ,c, , ,t, MM\\VaV Vb//####
+CCCCCCCCCC\\, , , , , , , , , , ======, , , ,u, ,w, , , , , , //MM##############
+##########. . . . . . . . . . . ======. . . . . . . . . . . . MMMM##############
+##########.*. .j. .*. . .j. .*. . .@. . .*. . .j. .*. .a. . .pMM################
+##########.p. .v. . . .5. . . . . .s. . . .6. . . . .3. . . . ##################
+##########BBBBA AhA ##BBBBBBBBBB##==##BBBBBBBB##HHHHDDHHHH######################
+##################################==##########W W W W Wr########################
+##################################SS##########WfWaW*WaWg########################
 )";
 
 // Lawns round a boating lake. The card is in the middle of the maze, and the boss is in the villa's court.
@@ -90,6 +93,7 @@ Level beach(const District& district) {
                             {'t', prop(Prop::Palm)},
                             {'u', prop(Prop::Parasol)},
                             {'j', prop(Prop::Bench)},
+                            {'i', pillar(Rock)},
                             {'2', sign(Sign::Danger)},
                             {'3', neon_sign(Sign::Bar)},
                             {'5', poster(Sign::PosterDrink)},

@@ -61,6 +61,12 @@ Place Place::pool() const {
     return raised(-kBank, 0).floored(Texture::Water).tagged(SectorTag::Water);
 }
 
+Place Place::acid(float depth) const {
+    Place bath = raised(-depth, 0).floored(Texture::Water).darker(-shade);
+    bath.floor_tint = Tint::Green;
+    return bath;
+}
+
 Place room(Surfaces look, float floor, float ceiling, int shade) {
     return {.look = look, .floor = floor, .ceiling = ceiling, .shade = shade};
 }

@@ -66,6 +66,9 @@ struct Place {
 
     // In this place: water to swim in, just low enough for a swimmer to climb out.
     Place pool() const;
+
+    // In this place: a glowing bath. It takes the thing `harmful` to make it burn.
+    Place acid(float depth) const;
 };
 
 Place room(Surfaces look, float floor, float ceiling, int shade);

@@ -64,8 +64,17 @@ xtrecord record_of(Actor who) {
     return record;
 }
 
+// Toward the way that the player will come. Whoever could see him arrive looks across that way instead, with the
+// start just behind his shoulder, so that a newcomer has time to look round.
+int16_t watchful_angle(const Level& level, const Cell& cell) {
+    constexpr int kCellsWatched = 4, kPastTheShoulder = kQuarterTurn + 24;
+    if (!level.in_view(cell.centre, level.start()))
+        return angle_of(level.approach(cell.number(), kCellsWatched) - cell.centre);
+    const Point2 to_start = level.start() - cell.centre;
+    return (angle_of(to_start) + (to_start.x > 0 ? -kPastTheShoulder : kPastTheShoulder)) & kAngleMask;
+}
+
 spriterec& add_actor(Level& level, const Cell& cell, Actor who, const xtrecord& record, int16_t cue) {
-    constexpr int kCellsWatched = 4;
     const int16_t habit = record.basestat;
     const bool goes_about = habit == Status::Stroll || habit == Status::Guard || habit == Status::Rodent;
     spriterec& body = level.add_sprite(cell.centre, goes_about ? record.walkpic : record.standpic, kPropRepeat);
@@ -73,7 +82,7 @@ spriterec& add_actor(Level& level, const Cell& cell, Actor who, const xtrecord& 
     body.cstat = who == Actor::Rat ? kSpriteHitscan : kSpriteBlocking | kSpriteHitscan;
     if (who == Actor::Hologram) body.cstat |= kSpriteTranslucent;
     if (who == Actor::Rat) body.lotag = SpriteTag::Carriable;
-    body.ang = angle_of(level.approach(cell.number(), kCellsWatched) - cell.centre);
+    body.ang = watchful_angle(level, cell);
     body.xvel = body.yvel = character_of(who).speed;
     body.hitag = cue;
     level.add_extension(body, record);

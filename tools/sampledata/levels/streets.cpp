@@ -8,7 +8,7 @@ namespace {
 using namespace Texture;
 
 int shade_under(int16_t sky) {
-    return sky == DaySky ? 1 : sky == DuskSky ? 5 : 8;
+    return sky == DaySky ? 1 : sky == DuskSky ? 6 : 11;
 }
 
 // A square with a tram round its fountain. The card is in the yard behind the bar, the gun in the police station,
@@ -21,9 +21,9 @@ constexpr std::string_view kPlaza = R"(
 ######################H H H ======H H H ####################
 ######################H1HiH H H*H H HiH1####################
 ######################H HaH H H H H HaH ####################
-##YkY YbYe######MMMMMMMMMMMMMMKKMMMMMMMMMMMMMM##############
+##YkY$YbYe######MMMMMMMMMMMMMMKKMMMMMMMMMMMMMM##############
 ##YrY*Y Ya######MMU1U U*U U U U2U U U*U U1MM################
-######Y ########MMU UaU U U U U U U U UaU MM################
+######Y$########MMU UaU U U U U U U U UaU MM################
 ####YqYo######//. . . . . . ======. . . . . . \\GGGGGGGGGGGG
 ######++####BB. .t. .*. . . . . . . . . .*. .t. GG##########
 ##R R R R5##BB. . T T T T T TyT T T T T T T . . GGPgP PrPm##
@@ -54,7 +54,7 @@ constexpr std::string_view kDowntown = R"(
 ##CCR RaR R RgR R RaR CC####################N NiN N N NiN ##
 ##CCR R R R R R R R R CC####################NaN N I I2N Na##
 ##LL##################BB####################N N N I I N N ##
-##Y4Y YaYeY Y Y Y Y YqYh####################N5NiN N N NiNf##
+##Y4Y YaYeY Y$Y Y Y$YqYh####################N5NiN N N NiNf##
 ##YoY Y Y*Y YcY YoY Y Y GGGGGGGGGGGGGGGGGGGGGGGGKKGGGGGGGG##
 ##################Y ##########A A A A ##//. . . .1. . . \\##
 ##################Y*##########AwA A Ah##. . .a. . . .b. . ##
@@ -114,7 +114,7 @@ Level plaza(const District& district) {
     const Place bar = room({RedBrick, Planks, CeilingGirders}, 0, 20, 10);
     const Place rim = square.raised(3, StoneBlocks).floored(Marble);
     return build_district(district, kPlaza, {.subway_floor = -12, .exit_floor = 14},
-                          {{{'.', square},
+                          {{{'.', square.raised(0, Concrete)},
                             {',', square.raised(1, StoneBlocks).floored(Grass)},
                             {'T', square.raised(-1, 0).floored(Asphalt)},
                             {'F', rim},
@@ -122,7 +122,7 @@ Level plaza(const District& district) {
                             {'O', square.raised(40, Marble)},
                             {'U', square.raised(8, StoneBlocks).floored(PlatformTiles).fenced(Railing, ".")},
                             {'A', room({ShopFront, PlatformTiles, Concrete}, 0, kStorey, 2)},
-                            {'Y', square.walled(GraffitiBrick).floored(Gravel).at(0, 32).darker(4)},
+                            {'Y', square.walled(RedBrick).floored(Gravel).at(0, 32).darker(4)},
                             {'B', square.skyline(32, Tenement)},
                             {'C', square.skyline(48, district.dressed(Tenement, ConcretePanels))},
                             {'G', facade(district.dressed(GlassTower, Tenement))},
@@ -161,44 +161,43 @@ Level downtown(const District& district) {
     const Place store = room({Shelves, Concrete, CeilingTiles}, 0, 20, 8);
     Place dance_floor = club.raised(1, VirtualGrid).floored(Chequer).darker(-7);
     dance_floor.floor_tint = club_tint;
-    return build_district(
-        district, kDowntown, {.subway_floor = -12, .exit_floor = 6},
-        {{{'.', street},
-          {'T', street.raised(-1, 0).floored(Asphalt)},
-          {'A', room({ShopFront, PlatformTiles, Concrete}, 0, kStorey, 1)},
-          {'Y', street.walled(district.dressed(GraffitiBrick, RedBrick)).floored(Asphalt).at(0, 48).darker(4)},
-          {'R', roof},
-          {'V', roof.raised(10, Vent).floored(TreadPlate)},
-          {'B', street.skyline(32, district.dressed(Tenement, OfficeWindow))},
-          {'C', street.skyline(48, district.dressed(GlassTower, Tenement))},
-          {'G', facade(GlassTower)},
-          {'M', facade(district.dressed(Tenement, GlassTower))},
-          {'W', store},
-          {'P', store.walled(SteelPanels).floored(TreadPlate)},
-          {'N', club},
-          {'I', dance_floor},
-          {'Z', club.raised(6, Marble).floored(Planks).darker(-5)},
-          {'D', rising_door(Shutter, DoorStyle::Rusty)},
-          {'J', card_door(Card::Blue)}},
-         {{'y', vehicle({.deck = RustPanels, .body = Container, .speed = 80, .stops = false})},
-          {'d', card_bearer(district.gang.veteran)},
-          {'i', pillar(SteelPanels)},
-          {'t', planter(Prop::Tree)},
-          {'u', prop(Prop::Bench)},
-          {'1', neon_sign(Sign::Bar)},
-          {'2', all_of({unsteady_light(EffectTag::PulseLight), spinner(Sign::PosterDrink, 18)})},
-          {'3', items({Tile::Tracker})},
-          {'4', sign(Sign::Lift)},
-          {'5', prop_by_wall(Prop::VendingMachine)},
-          {'6', neon_sign(Sign::Hotel)},
-          {'7', poster(Sign::PosterWanted)},
-          {'8', prop(Prop::TrafficLight)},
-          {'9', all_of({prop_by_wall(Prop::Bin), poster(Sign::PosterTravel)})}}});
+    return build_district(district, kDowntown, {.subway_floor = -12, .exit_floor = 6},
+                          {{{'.', street.raised(0, Concrete)},
+                            {'T', street.raised(-1, 0).floored(Asphalt)},
+                            {'A', room({ShopFront, PlatformTiles, Concrete}, 0, kStorey, 1)},
+                            {'Y', street.walled(RedBrick).floored(Asphalt).at(0, 48).darker(4)},
+                            {'R', roof},
+                            {'V', roof.raised(10, Vent).floored(TreadPlate)},
+                            {'B', street.skyline(32, district.dressed(Tenement, OfficeWindow))},
+                            {'C', street.skyline(48, district.dressed(GlassTower, Tenement))},
+                            {'G', facade(GlassTower)},
+                            {'M', facade(district.dressed(Tenement, GlassTower))},
+                            {'W', store},
+                            {'P', store.walled(SteelPanels).floored(TreadPlate)},
+                            {'N', club},
+                            {'I', dance_floor},
+                            {'Z', club.raised(6, Marble).floored(Planks).darker(-5)},
+                            {'D', rising_door(Shutter, DoorStyle::Rusty)},
+                            {'J', card_door(Card::Blue)}},
+                           {{'y', vehicle({.deck = RustPanels, .body = Container, .speed = 80, .stops = false})},
+                            {'d', card_bearer(district.gang.veteran)},
+                            {'i', pillar(SteelPanels)},
+                            {'t', planter(Prop::Tree)},
+                            {'u', prop(Prop::Bench)},
+                            {'1', neon_sign(Sign::Bar)},
+                            {'2', all_of({unsteady_light(EffectTag::PulseLight), spinner(Sign::PosterDrink, 18)})},
+                            {'3', items({Tile::Tracker})},
+                            {'4', sign(Sign::Lift)},
+                            {'5', prop_by_wall(Prop::VendingMachine)},
+                            {'6', neon_sign(Sign::Hotel)},
+                            {'7', poster(Sign::PosterWanted)},
+                            {'8', prop(Prop::TrafficLight)},
+                            {'9', all_of({prop_by_wall(Prop::Bin), poster(Sign::PosterTravel)})}}});
 }
 
 Level freeway(const District& district) {
     const Place road = room({ConcretePanels, Asphalt, district.sky}, -4, 44, shade_under(district.sky));
-    const Place bank = road.raised(16, district.dressed(ConcretePanels, GraffitiBrick)).floored(Pavement);
+    const Place bank = road.raised(16, district.dressed(ConcretePanels, RedBrick)).floored(Pavement);
     const Place fort = road.walled(district.dressed(RustPanels, SteelPanels)).floored(Gravel);
     return build_district(district, kFreeway, {.subway_floor = 6, .exit_floor = 4},
                           {{{'.', road},
@@ -219,7 +218,7 @@ Level freeway(const District& district) {
                             {'E', fort.raised(8, HazardStripes).floored(TreadPlate)},
                             {'D', sliding_door(WoodDoor)}},
                            {{'y', vehicle({.deck = RustPanels, .body = Container, .speed = 120, .stops = false})},
-                            {'i', spinner(Sign::PosterTravel, 20)},
+                            {'i', all_of({mast(20), spinner(Sign::PosterTravel, 0)})},
                             {'t', planter(Prop::Palm)},
                             {'u', prop(Prop::TrafficCone)},
                             {'z', prop_by_wall(Tile::Telephone)},

@@ -210,7 +210,7 @@ Legend line_legend(int line) {
 }  // namespace
 
 Level subway(int line) {
-    Level level(line_plan(), line_legend(line));
+    Level level(line_plan(), line_legend(line), kEast);
 
     // The game drops the stops of maps outside the mission. The terminus is named for the line, so it stays.
     std::vector<TrainStop> stops = {{kTerminusStop, line}};

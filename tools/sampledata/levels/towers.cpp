@@ -58,7 +58,7 @@ constexpr std::string_view kCitadel = R"(
 ####WpWaW*W W JJW W JJH H H H I H H H H JJW W JJW W W*WdWp####
 ####WeW W WdW ########HfH H H H H H6H Hh########W WdW W We####
 ######################\\H H H H H H H //######################
-##########MMMMMMMMMMMMMMMMMMMMDDMMMMMMMMMMMMMMMMMMMM##########
+##########MMMMGGMMMMMMGGMMMMGGDDGGMMMMGGMMMMMMGGMMMM##########
 ##########MM~ ~ ~ O ~ ~ .1.a. . . .a.1~ ~ O ~ ~ ~ MM##########
 ##########CC~7~ ~ ~ ~ ~ \\. . . . . //~ ~ ~ ~ ~ ~7CC##########
 ##########CC~ ~ ~ ~ ~ ~ ~ ~ .*. .*~ ~ ~ ~ ~ ~ ~ ~ CC##########
@@ -122,11 +122,12 @@ Level citadel(const District& district) {
     const Place tower = causeway.at(24, 64).floored(TreadPlate);
     return build_district(district, kCitadel, {},
                           {{{'.', causeway.raised(0, Rock)},
-                            {'~', causeway.raised(-5, 0).floored(Slime).darker(-6)},
+                            {'~', causeway.acid(5)},
                             {'O', causeway.raised(48, VirtualCircuit)},
                             {'C', causeway.skyline(kStorey, Rock)},
                             {'B', tower.skyline(40, StoneBlocks)},
-                            {'M', facade(RustPanels)},
+                            {'M', facade(StoneBlocks)},
+                            {'G', facade(VirtualCircuit)},
                             {'N', solid(VirtualCircuit)},
                             {'H', hall},
                             {'I', hall.floored(WarpPad).tagged(0, kHallFloor)},

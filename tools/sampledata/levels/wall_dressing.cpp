@@ -11,8 +11,8 @@ constexpr int32_t kUnitsPerTexel = kCellSize / kTextureSize;
 constexpr int kTexelsPerRepeat = 8;
 constexpr uint8_t kStoreyRepeat = 16;  // the `yrepeat` at which a texture is a storey high
 
-constexpr int kSideShade = 3;  // of walls that face east or west, so that corners stand out
-constexpr int kLampShades = 9;
+constexpr int kSideShade = 4;  // of walls that face east or west, so that corners stand out
+constexpr int kLampShades = 12;
 constexpr double kLampReach = 2.6 * kCellSize;
 
 double length_of(Point2 vector) {
@@ -78,8 +78,7 @@ int Level::light_on(Point2 point) const {
     double brightest = 0;
     for (const Point2 light : lights_) {
         const double strength = 1 - length_of(light - point) / kLampReach;
-        const Point2 midway{(light.x + point.x) / 2, (light.y + point.y) / 2};
-        if (strength > brightest && meaning(plan_.place_at(midway)).is_open()) brightest = strength;
+        if (strength > brightest && in_view(light, point)) brightest = strength;
     }
     return std::lround(brightest * kLampShades);
 }

@@ -35,7 +35,7 @@ NNNNNNDDNNNNNNNN############################KK##########
 ############################. ~ . ######################
 ############################. . . ######################
 ############################======######################
-##########################G7G G@G Gp####################
+##########################G7G G@G G$####################
 ############################Gs##########################
 ############################==##########################
 ############################SS##########################
@@ -64,7 +64,7 @@ NNI I I*I I I NN######################F ~7~ F F F ~ ~7F ##
 ##.f.o. . . . .a. .o. . . . . . . .5. . ##################
 ##################################BB######################
 ########################CCCCCCCCHHY Y Y HHCCCCCC##########
-########################CCYoY Y Y Y4Y Y Y YeY CC##########
+########################CCYoY Y4Y Y Y Y Y YeY CC##########
 ########################CCY Q Q Q Y Y YuY Y*Y CC##########
 ########################CCYpYuY*Y Y@Y Y Y YoY CC##########
 ########################CCCCCCCCHHYsHHCCCCCCCCCC##########
@@ -116,7 +116,7 @@ Level sewer(const District& district) {
                             {',', cistern},
                             {'-', cistern.raised(-4, 0).floored(flow).darker(-3)},
                             {'O', cistern.raised(36, Pipes)},
-                            {'G', room({GraffitiBrick, Concrete, Concrete}, 4, 26, 6)},
+                            {'G', room({RedBrick, Concrete, Concrete}, 4, 26, 6)},
                             {'P', pumps},
                             {'U', pumps.raised(12, HazardStripes).fenced(Railing, "P")},
                             {'N', solid(Pipes)},
@@ -144,7 +144,7 @@ Level factory(const District& district) {
                           {{{'.', shop},
                             {'T', shop.raised(3, SteelPanels).floored(Conveyor)},
                             {'V', shop.raised(5, HazardStripes).floored(TreadPlate)},
-                            {'~', shop.raised(-1, 0).floored(Slime).darker(-8)},
+                            {'~', shop.acid(1)},
                             {'M', shop.raised(20, district.dressed(Pipes, ComputerBank))},
                             {'G', shop.raised(kStorey, Vent).floored(TreadPlate).fenced(Railing, ".")},
                             {'J', shop.floored(HazardStripes)},
@@ -155,7 +155,7 @@ Level factory(const District& district) {
                             {'E', furnace.raised(6, HazardStripes).darker(-4)},
                             {'Y', yard},
                             {'Q', yard.raised(kStorey, Container).floored(Corrugated)},
-                            {'C', yard.skyline(20, GraffitiBrick)},
+                            {'C', yard.skyline(20, RedBrick)},
                             {'H', facade(cladding)},
                             {'B', rising_door(Shutter, DoorStyle::Bay)},
                             {'D', rising_door(SteelDoor, DoorStyle::Air)}},
@@ -174,7 +174,7 @@ Level factory(const District& district) {
 
 Level depot(const District& district) {
     const Place yard = room({Corrugated, Concrete, district.sky}, 0, 56, 6);
-    const Place harbour = yard.raised(-2, 0).pool();
+    const Place harbour = yard.pool();
     const Place deck = yard.raised(12, district.dressed(RustPanels, SteelPanels)).floored(Planks);
     const Place store = room({district.dressed(Corrugated, RedBrick), Concrete, CeilingGirders}, 0, 40, 9);
     const auto containers = [&](const Place& on, float high, uint8_t tint) {
@@ -183,7 +183,7 @@ Level depot(const District& district) {
     return build_district(district, kDepot, {.subway_floor = -6, .exit_floor = 12},
                           {{{'.', yard},
                             {'T', yard.floored(Asphalt)},
-                            {'_', yard.raised(0, StoneBlocks).fenced(Fence, "~")},
+                            {'_', yard.raised(0, StoneBlocks).floored(Pavement)},
                             {'~', harbour},
                             {'Z', harbour.tagged(0).skyline(harbour.floor + 0.25f, Water)},
                             {'E', deck.fenced(Railing, "~")},
