@@ -7,6 +7,7 @@
 
 #include "engine/polygon/settings.h"
 #include "engine/polygon/textures/etc1.h"
+#include "engine/polygon/textures/pixels.h"
 
 namespace {
 
@@ -14,30 +15,38 @@ int quality() {
     return std::clamp(gltexcomprquality, 0, kBestCompressionQuality);
 }
 
-int squish_flags(Compression kind) {
-    constexpr int kFits[] = {squish::kColourRangeFit, squish::kColourClusterFit, squish::kColourIterativeClusterFit};
-    return (kind == Compression::Dxt1 ? squish::kDxt1 : squish::kDxt5) | kFits[quality()] | squish::kSourceBGRA;
+constexpr int kBlockSide = kEtc1BlockSide;  // of all three kinds
+
+struct Block {
+    Etc1Pixels pixels;  // one that overhangs the picture repeats its last column and row
+    int present = 0;    // a bit for each pixel that is within the picture
+};
+
+int block_bytes(Compression kind) {
+    if (kind == Compression::None) return 0;
+    return kind == Compression::Dxt5 ? 16 : 8;
 }
 
-int etc1_blocks(int pixels) {
-    return (pixels + kEtc1BlockSide - 1) / kEtc1BlockSide;
+int blocks_along(int pixels) {
+    return (pixels + kBlockSide - 1) / kBlockSide;
 }
 
-void compress_etc1(std::span<const bgrapixel> pixels, int width, int height, std::span<uint8_t> output) {
-    auto next = output.begin();
-    for (int top = 0; top < height; top += kEtc1BlockSide) {
-        for (int left = 0; left < width; left += kEtc1BlockSide) {
-            Etc1Pixels block;
-            for (int i = 0; i < std::ssize(block); ++i) {
-                // A block that overhangs the picture repeats its last column and row.
-                const int x = std::min(left + i % kEtc1BlockSide, width - 1);
-                const int y = std::min(top + i / kEtc1BlockSide, height - 1);
-                block[i] = pixels[static_cast<size_t>(y) * width + x];
-            }
-            const Etc1Block packed = pack_etc1_block(block, quality());
-            next = std::copy(packed.begin(), packed.end(), next);
-        }
+Block block_at(std::span<const bgrapixel> pixels, int width, int height, int left, int top) {
+    Block block;
+    for (int i = 0; i < std::ssize(block.pixels); ++i) {
+        const int x = left + i % kBlockSide, y = top + i / kBlockSide;
+        block.pixels[i] = pixels[static_cast<size_t>(std::min(y, height - 1)) * width + std::min(x, width - 1)];
+        if (x < width && y < height) block.present |= 1 << i;
     }
+    return block;
+}
+
+// Block by block, because libsquish's call for whole images ignores its flag for our byte order, and starts threads.
+void pack_dxt_block(Block block, Compression kind, uint8_t* output) {
+    constexpr int kFits[] = {squish::kColourRangeFit, squish::kColourClusterFit, squish::kColourIterativeClusterFit};
+    for (bgrapixel& pixel : block.pixels) pixel = in_rgba_order(pixel);
+    squish::CompressMasked(reinterpret_cast<const squish::u8*>(block.pixels.data()), block.present, output,
+                           (kind == Compression::Dxt1 ? squish::kDxt1 : squish::kDxt5) | kFits[quality()]);
 }
 
 }  // namespace
@@ -54,23 +63,23 @@ Compression compression_of(GLenum gl_format) {
 }
 
 int ptcompress_getstorage(int width, int height, Compression kind) {
-    switch (kind) {
-        case Compression::Dxt1:
-        case Compression::Dxt5: return squish::GetStorageRequirements(width, height, squish_flags(kind));
-        case Compression::Etc1: return etc1_blocks(width) * etc1_blocks(height) * static_cast<int>(sizeof(Etc1Block));
-        default: return 0;
-    }
+    return blocks_along(width) * blocks_along(height) * block_bytes(kind);
 }
 
 int ptcompress_compress(std::span<const bgrapixel> pixels, int width, int height, std::span<uint8_t> output,
                         Compression kind) {
-    switch (kind) {
-        case Compression::Dxt1:
-        case Compression::Dxt5:
-            squish::CompressImage(reinterpret_cast<const squish::u8*>(pixels.data()), width, height, output.data(),
-                                  squish_flags(kind));
-            return 0;
-        case Compression::Etc1: compress_etc1(pixels, width, height, output); return 0;
-        default: return -1;
+    if (kind == Compression::None) return -1;
+    uint8_t* next = output.data();
+    for (int top = 0; top < height; top += kBlockSide) {
+        for (int left = 0; left < width; left += kBlockSide, next += block_bytes(kind)) {
+            const Block block = block_at(pixels, width, height, left, top);
+            if (kind == Compression::Etc1) {
+                const Etc1Block packed = pack_etc1_block(block.pixels, quality());
+                std::copy(packed.begin(), packed.end(), next);
+            } else {
+                pack_dxt_block(block, kind, next);
+            }
+        }
     }
+    return 0;
 }

@@ -20,10 +20,23 @@ struct PTMImage {
 constexpr bgrapixel make_bgra(uint32_t red, uint32_t green, uint32_t blue, uint32_t alpha) {
     return alpha << 24 | red << 16 | green << 8 | blue;
 }
-constexpr uint8_t alpha_of(bgrapixel pixel) { return pixel >> 24; }
-constexpr uint8_t red_of(bgrapixel pixel) { return pixel >> 16; }
-constexpr uint8_t green_of(bgrapixel pixel) { return pixel >> 8; }
-constexpr uint8_t blue_of(bgrapixel pixel) { return pixel; }
+constexpr uint8_t alpha_of(bgrapixel pixel) {
+    return pixel >> 24;
+}
+constexpr uint8_t red_of(bgrapixel pixel) {
+    return pixel >> 16;
+}
+constexpr uint8_t green_of(bgrapixel pixel) {
+    return pixel >> 8;
+}
+constexpr uint8_t blue_of(bgrapixel pixel) {
+    return pixel;
+}
+
+// The pixel with red as its first byte.
+constexpr uint32_t in_rgba_order(bgrapixel pixel) {
+    return make_bgra(blue_of(pixel), green_of(pixel), red_of(pixel), alpha_of(pixel));
+}
 
 // Applies the brightness ramp, when that is the method in use, and a tint's effect bits; and settles `has_alpha`.
 void ptm_applyeffects(PTMImage& image, int effects);

@@ -72,7 +72,7 @@ void for_each_level(PTMImage& image, int first, bool clamped, Visit visit) {
 
 void upload_plain(PTMImage& image, int first, bool clamped) {
     if (!glinfo.bgra) {
-        for (bgrapixel& pixel : image.pixels) pixel = make_bgra(blue_of(pixel), green_of(pixel), red_of(pixel), alpha_of(pixel));
+        for (bgrapixel& pixel : image.pixels) pixel = in_rgba_order(pixel);
     }
     for_each_level(image, first, clamped, [&](int, int gl_level) {
         if (gl_level >= 0) upload_level(gl_level, image, glinfo.bgra ? GL_BGRA : GL_RGBA);
