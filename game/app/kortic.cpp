@@ -32,7 +32,6 @@ constexpr int kMaxUnsentPackets = 15;
 std::array<PerPlayer<SyncRecord>, kQueueLength> baksyncs;  // the queue
 
 void take_local_samples() {
-    getinput();
     fsyncs[myconnectindex] = loc;
     if (has_second_local_player()) fsyncs[connectpoint2[connecthead]] = loc2;
 }
@@ -79,14 +78,11 @@ void faketimerhandler() {
 
     if (is_network_game()) getpackets();
     if (getoutputcirclesize() > kMaxUnsentPackets) return;
+    getinput();
+    // A slave's sample comes back in the master's tic, as a change to `fsyncs`, which nothing else may touch.
+    if (is_network_game() && myconnectindex != connecthead) return send_sample_to_master();
     take_local_samples();
-    if (is_network_game()) {
-        if (myconnectindex != connecthead) {
-            send_sample_to_master();  // it comes back as part of the master's tic
-            return;
-        }
-        send_tic_to_slaves();
-    }
+    if (is_network_game()) send_tic_to_slaves();
     movethings();
 }
 
