@@ -127,10 +127,8 @@ void depositsymbol(int player) {
     if (!holds_symbol(symbol)) return;
 
     const auto altar = std::ranges::find(sprite, kMissions[symbol].altar_tile, &spriterec::picnum);
-    if (altar != sprite.end()) {
-        ++altar->picnum;
-        symbolsdeposited[symbol] = 1;
-    }
+    if (altar != sprite.end()) ++altar->picnum;
+    symbolsdeposited[symbol] = 1;
     if (std::ranges::count(symbolsdeposited, 0) == 0) {
         allsymsdeposited = Finale::JustEarned;
         gameover = true;

@@ -117,6 +117,7 @@ void newmap(int map) {
     const std::optional<ReturnPoint> way_back = mapreturn(currentmapno);
     if (to_subway && (!way_back || way_back->subway != map)) crashgame("bad return map");
 
+    ready2send = false;  // or drawing would queue one more step, to be taken on the new map
     show_loading_notice();
     initpaletteshifts();
     start_map_keeping_condition(destination->file, screenpeek);
