@@ -1,9 +1,13 @@
 // The small game's data.
 #include "tests/game/small_game.h"
 
+#include <SDL.h>
+
 #include <stdexcept>
 
+#include "engine/platform/program.h"
 #include "engine/platform/video.h"
+#include "game/app/korstartup.h"
 #include "game/app/kortic.h"
 #include "game/level/sounds.h"
 #include "game/level/tiles.h"
@@ -85,6 +89,20 @@ void SmallGame::play(const MapBuilder& map, std::vector<std::string> options) {
     options.insert(options.begin(), "room.map");
     start(options);
     if (!run_until([] { return movefifoend != 0; })) throw std::runtime_error("the game did not start:\n" + output());
+}
+
+void start_game_services() {
+    put_file("korvax.ini", "forcesetup = 0");
+    SDL_Init(SDL_INIT_TIMER | SDL_INIT_VIDEO);
+    baselayer_init();
+    start_services({});
+}
+
+void SmallGame::start_services_and(std::function<int()> instead) {
+    start_function([instead = std::move(instead)] {
+        start_game_services();
+        return instead();
+    });
 }
 
 void SmallGame::hold_for(std::initializer_list<Scancode> held, int tics) {

@@ -38,12 +38,19 @@ public:
     // sampled in that frame and acts in the next.
     void play(const sampledata::MapBuilder& map = hall(), std::vector<std::string> options = {});
 
+    // Starts the game's services, and then runs `instead` in place of the intro and the missions. Its result is the
+    // exit status.
+    void start_services_and(std::function<int()> instead);
+
     // Holds the keys for so many tics, and runs until the last of those has acted.
     void hold_for(std::initializer_list<Scancode> held, int tics);
 
     // Leaves as a player would, and returns the exit status.
     std::optional<int> quit();
 };
+
+// What the program does before its intro, for the data in the current folder.
+void start_game_services();
 
 // From the frame last drawn.
 uint8_t pixel_at(int x, int y);

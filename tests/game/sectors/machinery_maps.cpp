@@ -83,3 +83,14 @@ int add_subway(MapBuilder& map, const std::vector<int32_t>& stops) {
     add_sliding_door(map, car, {2500, 10000}, SectorTag::SlidingSplitDoor);
     return car;
 }
+
+void add_one_of_each(MapBuilder& map) {
+    add_marker(map, {3000, 0}, 2000, SpriteTag::AnimatedSwitch).cstat = kSpriteBlocking;
+    add_marker(map, {0, 0}, Tile::EffectMarker, EffectTag::PulseLight);
+    add_marker(map, {0, 0}, Tile::ProximitySound, 5);
+    add_doorway(map, SectorTag::CeilingDoor, {.ceilingz = kGround, .floorz = kGround});
+    add_floor_door(map);
+    add_vehicle(map);
+    add_sprite_elevator(map);
+    add_subway(map, {-9000, 4000});
+}

@@ -23,3 +23,6 @@ int add_vehicle(MapBuilder& map);
 // A track south of the yard with a stop at each x. The train's car is centred on (2000, 10000) and has one door, which
 // is the next sector. Returns the car.
 int add_subway(MapBuilder& map, const std::vector<int32_t>& stops);
+
+// All of the above, a pulsing light, a map sound and an animated switch, which is the first sprite added.
+void add_one_of_each(MapBuilder& map);

@@ -12,14 +12,7 @@ namespace {
 // One record in each table of the tag block, once the switch that is sprite 0 has been used.
 MapBuilder works() {
     MapBuilder map = yard();
-    add_marker(map, {3000, 0}, 2000, SpriteTag::AnimatedSwitch).cstat = kSpriteBlocking;
-    add_marker(map, {0, 0}, Tile::EffectMarker, EffectTag::PulseLight);
-    add_marker(map, {0, 0}, Tile::ProximitySound, 5);
-    add_doorway(map, SectorTag::CeilingDoor, {.ceilingz = kGround, .floorz = kGround});
-    add_floor_door(map);
-    add_vehicle(map);
-    add_sprite_elevator(map);
-    add_subway(map, {-9000, 4000});
+    add_one_of_each(map);
     return map;
 }
 

@@ -1,0 +1,178 @@
+// The network game's messages, and a whole game between two processes.
+#include <arpa/inet.h>
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+
+#include "engine/base/files.h"
+#include "engine/base/text.h"
+#include "engine/platform/timer.h"
+#include "game/app/korargs.h"
+#include "game/app/korclock.h"
+#include "game/app/koroptions.h"
+#include "game/app/kortic.h"
+#include "game/level/tiles.h"
+#include "game/net/kornet.h"
+#include "game/ui/korchat.h"
+#include "game/ui/korscreen.h"
+#include "tests/game/small_game.h"
+
+namespace {
+
+auto values_of(const SyncRecord& input) {
+    return std::array<int, 5>{input.vel, input.horizvel, input.svel, input.angvel, input.bits};
+}
+
+// This machine is player 2 of 3.
+class Messages : public testing::Test {
+protected:
+    Messages() {
+        initsingleplayers();
+        numplayers = 3;
+        myconnectindex = 2;
+        connectpoint2 = {1, 2, -1};
+    }
+
+    static void receive(int sender, const Bytes& message) { handle_message(sender, message); }
+};
+
+TEST_F(Messages, CarryOnlyWhatHasChanged) {
+    receive(0, {0, 0x92, 0x04, 0xFE, 0xFF, 100, 0xFB, 0x01, 0x08, 0x2C, 0x01});
+    EXPECT_EQ(values_of(fsyncs[0]), (std::array{0, 0, -2, 0, 0}));
+    EXPECT_EQ(values_of(fsyncs[1]), (std::array{100, -5, 0, 0, 0x0801}));
+    EXPECT_EQ(values_of(fsyncs[2]), (std::array{0, 0, 0, 300, 0}));
+    EXPECT_EQ(movefifoend, 1);
+
+    receive(1, {1, 0x12, 7, 0, 0x20});
+    EXPECT_EQ(values_of(fsyncs[1]), (std::array{100, -5, 7, 0, 0x2001}));
+    EXPECT_EQ(movefifoend, 1);
+}
+
+TEST_F(Messages, AreDroppedWholeWhenShortOrFromTheWrongPlayer) {
+    receive(0, {0, 0x00});
+    receive(0, {0, 0x11, 0x00, 9, 9, 9});
+    receive(1, {0, 0x01, 0x00, 9, 9});
+    receive(0, {1, 0x03, 9, 9, 9});
+    receive(0, {8, 0, 'A'});
+    receive(0, {8, 16, 'A', 0, 0, 0, 0, 0, 0, 0, 0, 0});
+    EXPECT_EQ(values_of(fsyncs[0]), (std::array<int, 5>{}));
+    EXPECT_EQ(movefifoend, 0);
+    EXPECT_EQ(netnames, PerPlayer<std::string>{});
+}
+
+TEST_F(Messages, ChatIsCutAndShownLongerTheLongerItIs) {
+    Bytes chat(200, 'x');
+    chat[0] = 2;
+    totalclock = 1000;
+    receive(1, chat);
+    EXPECT_EQ(getmessage, std::string(127, 'x'));
+    EXPECT_EQ(getmessagetimeoff, 1000 + 16 * 127 + 360);
+}
+
+TEST_F(Messages, TheFirstPlayerWhoAsksBecomesTheMaster) {
+    lockclock = 90;
+    syncs[0].bits = syncs[2].bits = kInputBecomeMaster;
+    checkmasterslaveswitch();
+    EXPECT_EQ(std::tuple(connecthead, connectpoint2[2], connectpoint2[0], connectpoint2[1]), std::tuple(2, 0, 1, -1));
+    EXPECT_EQ(totalclock, 90);
+    EXPECT_TRUE(ready2send);
+    for (int field = 0; field < 5; ++field) EXPECT_NE(values_of(osyncs[1])[field], values_of(fsyncs[1])[field]);
+}
+
+int free_port() {
+    const Descriptor probe(socket(AF_INET, SOCK_DGRAM, 0));
+    sockaddr_in address{.sin_family = AF_INET};
+    socklen_t size = sizeof address;
+    EXPECT_EQ(bind(probe.get(), reinterpret_cast<sockaddr*>(&address), size), 0);
+    getsockname(probe.get(), reinterpret_cast<sockaddr*>(&address), &size);
+    return ntohs(address.sin_port);
+}
+
+void join(const std::vector<std::string>& arguments) {
+    std::vector<const char*> argv;
+    for (const std::string& argument : arguments) argv.push_back(argument.c_str());
+    if (!initmultiplayersparms(static_cast<int>(argv.size()), argv.data())) std::exit(EXIT_FAILURE);
+    while (initmultiplayerscycle()) handleevents();
+
+    option[kOptionNetwork] = 1;
+    switchlevelsflag = true;
+    start_network_game();
+    for (int player : connected_players()) initplayersprite(player);
+    waitforeverybody();
+    clear_tic_state();
+    resettiming();
+    ready2send = true;
+    announce_player_name();
+}
+
+// A line for every tic. The game is counted from the tic in which the slave's input first arrives; half way through it
+// the level changes.
+std::string play_and_log() {
+    constexpr int kTics = 60;
+    std::string log;
+    for (int tics = 0; tics < kTics; drawscreen(myconnectindex, 0)) {
+        handleevents();
+        while (movefifoplc != movefifoend && tics < kTics) {
+            domovethings();
+            if (syncs[1].angvel != 0 && ++tics == kTics / 2) nextnetlevel();
+            log += format_text("%d %s %d", lockclock, boardfilename.c_str(), randomseed);
+            for (int player : connected_players())
+                log += format_text(" | %d %d %d %x", posx[player], posy[player], ang[player], syncs[player].bits);
+            log += '\n';
+        }
+    }
+    return log + netnames[0] + " " + netnames[1];
+}
+
+// The transport goes by the real clock. The limit is half a minute of it.
+bool run_in_real_time(SmallGame& game, bool (*done)()) {
+    const auto pause_and_test = [done] {
+        usleep(10'000);
+        return done();
+    };
+    return game.run_until(pause_and_test, 3000 * kTicksPerTic);
+}
+
+// One machine. It leaves its log in a file of its name, and goes on answering until both logs are there.
+bool play_side(SmallGame& game, const std::string& name, const std::vector<std::string>& arguments) {
+    game.start_services_and([&] {
+        localname = name;
+        join(arguments);
+        const bool written = replace_file(name, bytes_of(play_and_log()));
+        while (written) {
+            flushpackets();
+            handleevents();
+        }
+        return EXIT_FAILURE;
+    });
+    if (!run_in_real_time(game, [] { return ready2send; })) return false;
+    game.hold(kKeyUp);
+    game.hold(name == "MASTER" ? kKeyLeftControl : kKeyRight);
+    return run_in_real_time(game, [] { return std::filesystem::exists("MASTER") && std::filesystem::exists("SLAVE"); });
+}
+
+TEST(NetworkGame, MasterAndSlaveRunTheSameTics) {
+    SmallGame game;
+    sampledata::MapBuilder map = hall();
+    map.add_sprite({1000, 1000}, Tile::StartSpot);
+    for (const char* name : {"net1.map", "net2.map"}) put_file(name, map.file(6));
+    const std::string master_port = std::to_string(free_port());
+    std::string slave_port = master_port;
+    for (int tries = 0; tries < 10 && slave_port == master_port; ++tries) slave_port = std::to_string(free_port());
+
+    const pid_t slave = fork();
+    ASSERT_GE(slave, 0);
+    if (slave == 0) _exit(!play_side(game, "SLAVE", {"-p" + slave_port, "-n0", "127.0.0.1:" + master_port}));
+    EXPECT_TRUE(play_side(game, "MASTER", {"-p" + master_port, "-n0:2"}));
+    kill(slave, SIGKILL);
+    waitpid(slave, nullptr, 0);
+
+    EXPECT_EQ(file_text("MASTER"), file_text("SLAVE"));
+    EXPECT_TRUE(file_text("MASTER").ends_with("MASTER SLAVE"));
+    EXPECT_EQ(boardfilename, "NET2.MAP");
+    EXPECT_NE(ang[0], ang[1]);
+}
+
+}  // namespace
