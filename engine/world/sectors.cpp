@@ -163,7 +163,7 @@ void setfirstwall(int sectnum, int wallnum) {
     if (length == 0) return;
 
     int loop_start = wallnum;
-    while (loop_start > walls.first && wall[loop_start - 1].point2 >= loop_start - 1) --loop_start;
+    while (loop_start > walls.first && wall[loop_start - 1].point2 >= loop_start) --loop_start;
     if (loop_start > walls.first) rotate_walls(walls, loop_start - walls.first);
     rotate_walls({walls.first, length}, wallnum - loop_start);
 
