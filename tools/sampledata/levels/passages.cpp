@@ -42,7 +42,8 @@ int add_leaf(Level& level, const Cell& cell, int16_t kind, float seam, int16_t t
     for (wallrec* side : level.map().walls(leaf)) {
         side->picnum = Texture::DoorTrack;
         if (seam == 0) side->cstat |= kWallAlignBottom;  // anchored to the plane that stays
-        if (side->nextsector >= 0) level.map().portal(side->nextsector, leaf).ypanning = seam * 256 / kStorey;
+        if (side->nextsector >= 0)
+            level.map().portal(side->nextsector, leaf).ypanning = static_cast<int>(seam * 256 / kStorey) % 256;
     }
     return leaf;
 }
