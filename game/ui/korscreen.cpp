@@ -65,6 +65,8 @@ void draw_split_screen(int viewed_player, const Camera& viewed_camera) {
     const int per_row = numplayers <= 4 ? 2 : 4;
     const Point2 size = {xdim / per_row, ydim / per_row};
     const ScreenRectangle window = view_window();
+    set_full_screen_view();
+    clearview(0);  // the cells that have no player
     int cell = 0;
     for (int player : connected_players()) {
         const Point2 corner = {cell % per_row * size.x, cell / per_row * size.y};
