@@ -15,8 +15,10 @@ namespace {
 
 constexpr const char* kSettingsFile = "korvax.ini";
 
-// option[kOptionSoundFormat]: an index into `digihz` in the high half, and two flags.
+// The mixing rates on offer, in Hz.
 constexpr std::array<int, 8> digihz = {6000, 8000, 11025, 16000, 22050, 32000, 44100, 48000};
+
+// option[kOptionSoundFormat]: an index into `digihz` in the high half, and two flags.
 constexpr int kRateShift = 4;
 constexpr int kHighestRateIndex = digihz.size() - 1;
 constexpr uint8_t kSixteenBits = 2;
@@ -200,6 +202,11 @@ void bring_into_range() {
         size = std::clamp(size, kSmallestScreenSize, INT16_MAX);
 }
 
+// A cheat never outlasts its run.
+void korloadmoreoptions() {
+    toggles[kToggleInvulnerable] = 0;
+}
+
 }  // namespace
 
 void use_device(uint8_t device, bool use) {
@@ -256,7 +263,7 @@ int writesetup(const std::string& path) {
 
 void korloadsetup() {
     loadsetup(kSettingsFile);
-    toggles[kToggleInvulnerable] = 0;
+    korloadmoreoptions();
 }
 
 void korsavesetup() {

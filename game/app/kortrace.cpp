@@ -42,9 +42,9 @@ int32_t krand_intercept(const char* tag) {
 }
 
 void open_trace() {
-    const std::string name = format_text("DEBUG.%03d", dbgfilen);
-    dbgfp = std::fopen(name.c_str(), "w");
-    if (!dbgfp) wrenkprintf("Could not create %s.\n", name.c_str());
+    const std::string dbgfname = format_text("DEBUG.%03d", dbgfilen);
+    dbgfp = std::fopen(dbgfname.c_str(), "w");
+    if (!dbgfp) wrenkprintf("Could not create %s.\n", dbgfname.c_str());
     lines_written = 0;
     write_trace(" P  CLOCK PLC BITS  ANG   X     Y     Z   HEALTH RSEED\n");
     write_trace("== ====== === ==== ==== ===== ===== ===== ====== =========\n");

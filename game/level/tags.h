@@ -54,8 +54,7 @@ inline constexpr int16_t Switch = 2;
 inline constexpr int16_t DragHandle = 3;
 inline constexpr int16_t SwingHinge = 4;
 inline constexpr int16_t SubwayStop = 5;  // on the track's outline a stop, inside it the train's reference point
-inline constexpr int16_t Panel =
-    6;  // the leading edge of a sliding panel; on a vehicle, a corner of the box that crushes
+inline constexpr int16_t Panel = 6;       // a sliding panel's leading edge; on a vehicle, a corner of the crushing box
 inline constexpr int16_t Fountain = 7;
 inline constexpr int16_t Unmapped = 9900;  // hidden on the overhead map
 

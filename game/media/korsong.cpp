@@ -19,7 +19,7 @@ constexpr int kNoSong = -1;
 constexpr int32_t kSongBufferSize = 44136;
 
 // Places in the bank. Each mission has nine, of which only the last three are used.
-constexpr int kSongsPerMission = 9;
+constexpr int totalsongsperlevel = 9;
 constexpr int kFirstUsedSong = 6;
 constexpr int kMissionMenuSong = 65;
 constexpr int kSubwaySong = 68;
@@ -102,7 +102,7 @@ void startmusic(int mission_number) {
     if (!musicstarted || mission_number < 0 || mission_number >= kSymbolCount) return;
     stop_playing_song();
     for (int slot = 0; slot < kSongSlots; ++slot)
-        prepare_song(slot, mission_number * kSongsPerMission + kFirstUsedSong + slot);
+        prepare_song(slot, mission_number * totalsongsperlevel + kFirstUsedSong + slot);
     playsong(0);
 }
 

@@ -1,8 +1,8 @@
 // Playing the bank's samples: slots, the samples' stay in the memory cache, and placing a sound around the listener.
 //
 // A voice that ends frees its slot on the audio thread. `slot_mutex` guards what that touches: the slots and the
-// samples' use counts. The mixer calls back with its own lock held, so ours is never held
-// across an FX_ call. Everything else here belongs to the main thread.
+// samples' use counts. The mixer calls back with its own lock held, so ours is never held across an FX_ call.
+// Everything else here belongs to the main thread.
 #include "game/media/korsound.h"
 
 #include <algorithm>
@@ -56,8 +56,8 @@ struct dsound_slot {
 bool fxstarted = false;
 Bank sound_bank;
 std::mutex slot_mutex;
-std::array<sbuf_entry, Sound::Count> sbuf;
-std::array<dsound_slot, kSoundSlots> dsound;
+std::array<sbuf_entry, Sound::Count> sbuf;    // by sample number
+std::array<dsound_slot, kSoundSlots> dsound;  // the sounds now playing
 
 bool is_slot(int slot) {
     return slot >= 0 && slot < kSoundSlots;

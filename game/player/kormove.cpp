@@ -29,6 +29,17 @@ namespace {
 
 constexpr Clearance kBody = {.walldist = 128, .ceildist = kEyeClearance, .flordist = kEyeClearance};
 
+// A speed that the run key changes.
+struct Speed {
+    int32_t walking, running;
+
+    int32_t chosen_by(const SyncRecord& input) const { return input.holds(kInputRun) ? running : walking; }
+};
+
+constexpr Speed kUprightPace = {6, 12};  // eighths of a map unit a tic, for each unit of input
+constexpr Speed kCrouchedPace = {2, 1};  // running while crouched really is the slowest
+constexpr Speed kTurnRate = {3, 4};      // sixteenths of an angle unit a tic, for each unit of input
+
 // Heights and vertical speeds, in z units.
 constexpr int32_t kGravity = 97;
 constexpr int32_t kJumpHeight = 10240;
@@ -38,8 +49,7 @@ constexpr int32_t kCrushingGap = 2048;
 constexpr int32_t kWadingEyeHeight = 2048;
 constexpr int32_t kCurrentDepth = 2560;  // the water carries a player whose eye is this near its floor
 constexpr int32_t kFlyingMargin = 2048;
-constexpr int32_t kFlyingSpeed = 64;
-constexpr int32_t kFastFlyingSpeed = 192;
+constexpr Speed kFlyingSpeed = {64, 192};
 constexpr int32_t kMatrixFlyingBoost = 256;
 constexpr int32_t kNetworkRespawnHeight = 256;
 
@@ -81,10 +91,8 @@ void slide(int player, int32_t dx, int32_t dy) {
     clipmove(posx[player], posy[player], posz[player], cursectnum[player], dx, dy, kBody, kClipMovement);
 }
 
-// Running while crouched really is the slowest.
 int pace(const SyncRecord& input) {
-    if (input.holds(kInputCrouch) && !in_matrix()) return input.holds(kInputRun) ? 1 : 2;
-    return input.holds(kInputRun) ? 12 : 6;
+    return (input.holds(kInputCrouch) && !in_matrix() ? kCrouchedPace : kUprightPace).chosen_by(input);
 }
 
 void walk(int player, const SyncRecord& input) {
@@ -135,8 +143,7 @@ void enter_sector(int player) {
 // ---- The view
 
 void turn(int player, const SyncRecord& input) {
-    const int rate = input.holds(kInputRun) ? 4 : 3;
-    ang[player] = (ang[player] + (input.angvel * rate >> 4)) & kAngleMask;
+    ang[player] = (ang[player] + (input.angvel * kTurnRate.chosen_by(input) >> 4)) & kAngleMask;
 }
 
 void look(int player, const SyncRecord& input) {
@@ -186,8 +193,7 @@ int32_t standing_z(bool wading) {
 void fly(int player, const SyncRecord& input) {
     if (!is_valid_sector(cursectnum[player])) return;
     const sectorrec& room = sector[cursectnum[player]];
-    const int32_t speed =
-        (input.holds(kInputRun) ? kFastFlyingSpeed : kFlyingSpeed) + (in_matrix() ? kMatrixFlyingBoost : 0);
+    const int32_t speed = kFlyingSpeed.chosen_by(input) + (in_matrix() ? kMatrixFlyingBoost : 0);
     if (input.holds(kInputJump)) {
         if (posz[player] > room.ceilingz + kFlyingMargin) posz[player] -= speed;
     } else if (input.holds(kInputCrouch)) {

@@ -60,7 +60,7 @@ void type_key(int scancode) {
         if (!typemessage.empty()) send_chat_message(typemessage);
         typemessage.clear();
         typemode = false;
-    } else if (const char character = typed_character(scancode, is_shift_down())) {
+    } else if (const char character = scantoasc(scancode, is_shift_down())) {
         if (typemessage.size() < kMaxTypedLength) typemessage += character;
     }
 }
@@ -82,7 +82,7 @@ void draw_rows(std::string_view text, int top) {
 
 }  // namespace
 
-char typed_character(int scancode, bool shifted) {
+char scantoasc(int scancode, bool shifted) {
     for (const KeyRun& run : kUsKeyboard) {
         const int index = scancode - run.first;
         if (index >= 0 && index < std::ssize(run.plain)) return (shifted ? run.shifted : run.plain)[index];

@@ -22,7 +22,7 @@ int named_slot = kNoSlot;
 std::string lockeybuf;  // the name so far
 
 void type_character(int scancode) {
-    const char character = typed_character(scancode, is_shift_down());
+    const char character = scantoasc(scancode, is_shift_down());
     if (character == 0) return;
     keystatus[scancode] = 0;  // tics go on behind the menu, and M would open the chat line
     if ((std::isalnum(character) || character == ' ') && lockeybuf.size() < kMaxTypedLength)
