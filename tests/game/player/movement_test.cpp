@@ -132,6 +132,33 @@ TEST(Falling, IntoAPitHurts) {
     EXPECT_EQ(std::tuple(health[0], stun[0]), std::tuple(970, 800));
 }
 
+TEST(Falling, IsNotBegunByATeleportToAnotherHeight) {
+    constexpr int32_t kCellarFloor = 400'000;
+    MapBuilder map = hall_with_floor_ahead(kHallFloor);
+    const int cellar = map.add_room(rectangle(20000, 0, 24000, 4000), {.ceilingz = 360'000, .floorz = kCellarFloor});
+    spriterec& marker = map.add_sprite({2000, 0}, Tile::EffectMarker);
+    marker.lotag = EffectTag::Teleport;
+    marker.hitag = map.room(cellar).hitag = 5;
+    SmallGame game;
+    game.play(map);
+    game.hold(kKeyUp);
+    ASSERT_TRUE(game.run_until([cellar] { return cursectnum[0] == cellar; }));
+    EXPECT_NEAR(posz[0], kCellarFloor - kEyeHeight, 4096);
+}
+
+TEST(Death, InANetworkGameMovesThePlayerToAStartSpotAndLeavesTheLevelRunning) {
+    MapBuilder map = hall();
+    map.add_sprite({3000, -2000}, Tile::StartSpot);
+    SmallGame game;
+    game.play(map);
+    option[kOptionNetwork] = 1;
+    EXPECT_TRUE(changehealth(0, -kFullHealth));  // whatever the difficulty
+    ASSERT_TRUE(game.run_until([] { return deaths[0] == 1; }));
+    EXPECT_EQ(std::tuple(posx[0], posy[0], health[0]), std::tuple(3000, -2000, kFullHealth));
+    EXPECT_EQ(weapons[0], gun_bit(Gun::Pistol) | gun_bit(Gun::Shrike));
+    EXPECT_GT(lockclock, 0);
+}
+
 TEST(Death, RestartsTheLevelWithOnlyTheScore) {
     SmallGame game;
     game.play(hall_with_floor_ahead(kHallFloor));

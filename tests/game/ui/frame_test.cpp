@@ -4,6 +4,7 @@
 
 #include "engine/art/brightness.h"
 #include "engine/scene/view.h"
+#include "engine/world/automap.h"
 #include "game/app/korclock.h"
 #include "game/app/koroptions.h"
 #include "game/player/korgun.h"
@@ -134,27 +135,69 @@ TEST_F(Frame, FlashesFadeFrameByFrameAndRedWinsOverWhite) {
     EXPECT_THAT(reds_of_black(12), ElementsAre(32, 24, 24, 24, 24, 16, 16, 16, 8, 8, 8, 0));
 }
 
+// For a player at the origin who faces along +x, which is then up. At zoom 768 a pixel is 21 1/3 units across, the map
+// is stretched 1.2 times upward like the view, and the middle of the screen is 64 pixels ahead of the player.
+bool map_shows(Point2 place, uint8_t colour) {
+    const int x = 320 + place.y * 768 / 16384, y = 240 + (64 - place.x * 768 / 16384) * 6 / 5;
+    for (int i = 0; i < 9; ++i)
+        if (pixel_at(x + i % 3 - 1, y + i / 3 - 1) == colour) return true;
+    return false;
+}
+
 TEST(OverheadMap, DrawsWallsStepsAndThePlayerWhereGeometryPutsThem) {
     sampledata::MapBuilder map = hall();
     map.add_island(0, sampledata::rectangle(2048, -1024, 3072, 1024), {.ceilingz = -65536, .floorz = 4096});
     map.add_island(0, sampledata::rectangle(-2048, -1024, -1024, 1024), {.ceilingz = -65536, .floorz = kHallFloor});
+    map.add_island(0, sampledata::rectangle(0, -3072, 1024, -2048), {.ceilingz = -32768, .floorz = kHallFloor});
     map.add_hole(0, sampledata::rectangle(-512, 2048, 2048, 3072));
     SmallGame game;
     game.play(map);
     game.press(kKeyTab);
+    EXPECT_TRUE(map_shows({0, 0}, 31));
+    EXPECT_TRUE(map_shows({1024, 2048}, 239));
+    EXPECT_TRUE(map_shows({3072, 0}, 232));
+    EXPECT_TRUE(map_shows({512, -2048}, 232));
+    EXPECT_FALSE(map_shows({-1024, 0}, 232));  // level with the hall
 
-    // At zoom 768 a pixel is 21 1/3 units across, and the map is stretched 1.2 times upward like the view.
-    // +x is up, and the middle of the screen is 64 pixels ahead of the player.
-    const auto is_near = [](Point2 place, uint8_t colour) {
-        const int x = 320 + place.y * 768 / 16384, y = 240 + (64 - place.x * 768 / 16384) * 6 / 5;
-        for (int i = 0; i < 9; ++i)
-            if (pixel_at(x + i % 3 - 1, y + i / 3 - 1) == colour) return true;
-        return false;
-    };
-    EXPECT_TRUE(is_near({0, 0}, 31));
-    EXPECT_TRUE(is_near({1024, 2048}, 239));
-    EXPECT_TRUE(is_near({3072, 0}, 232));
-    EXPECT_FALSE(is_near({-1024, 0}, 232));  // level with the hall
+    dimensionmode[0] = ViewMode::MapOnly;
+    game.run_frames(1);
+    EXPECT_TRUE(map_shows({1024, 2048}, 239));
+    EXPECT_TRUE(map_shows({3072, 0}, 232));
+    EXPECT_FALSE(map_shows({512, -2048}, 232));  // the textured map is of floors only
+}
+
+TEST(OverheadMap, OutlinesWallAndFloorSprites) {
+    // Both are 1024 units wide, and an offset of 16 texels moves each by 256 units along its width.
+    sampledata::MapBuilder map = hall();
+    spriterec& fence = map.add_sprite({2048, -2048}, 0);
+    spriterec& rug = map.add_sprite({2048, 2048}, 0);
+    fence.cstat = kSpriteWall | kSpriteBlocking;
+    rug.cstat = kSpriteFloor;
+    rug.yrepeat = 32;
+    fence.ang = rug.ang = 0;
+    fence.xoffset = rug.xoffset = -16;
+    SmallGame game;
+    game.play(map);
+    show2dsprite.set_all();
+    game.press(kKeyTab);
+
+    EXPECT_TRUE(map_shows({2048, -2816}, 248) && map_shows({2048, -1792}, 248));
+    EXPECT_FALSE(map_shows({2048, -1600}, 248));
+    for (const Point2 corner : {Point2{1792, 1792}, {2304, 1792}, {2304, 2816}, {1792, 2816}})
+        EXPECT_TRUE(map_shows(corner, 56)) << corner.x << ", " << corner.y;
+}
+
+TEST_F(Frame, ASecondLocalPlayerHasTheKeypadAndACellOfTheScreen) {
+    numplayers = 2;
+    connectpoint2[0] = 1, connectpoint2[1] = -1;
+    posx[1] = 2048;
+    initplayersprite(1);
+    game.hold_for({kKeyPad8}, 10);
+    EXPECT_EQ(posx[0], 0);
+    EXPECT_GT(posx[1], 2048);
+    EXPECT_EQ(globalposx, posx[1]);  // drawn last
+    EXPECT_NE(pixel_at(500, 4), border_pixel());
+    EXPECT_EQ(pixel_at(500, 400), 0);
 }
 
 TEST(TimePlayed, CarriesUpToHoursAndWrapsAtAHundred) {
