@@ -25,7 +25,7 @@ Legend basic_legend() {
              {'e', barrels()},
              {'o', crate()},
              {'$', graffiti()},
-             {'n', items({Tile::Grenade})},
+             {'n', items({Tile::Grenade, Tile::Mine})},
              {'f', drinking_fountain()},
              {'m', items({Tile::LargeMedicKit})},
              {'h', items({Tile::SmallMedicKit, Tile::Donuts})},

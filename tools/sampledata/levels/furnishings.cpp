@@ -64,6 +64,10 @@ spriterec& hang(Level& level, const Cell& cell, int16_t tile, float height, int 
     return added;
 }
 
+wallrec& wall_of(Level& level, const Cell& cell) {
+    return level.map().wall_near(level.map().room_at(cell.centre), facing_wall(level, cell).at(0, kHalfCell));
+}
+
 void add_switch(Level& level, const Cell& cell, int16_t tile, int16_t channel) {
     constexpr float kHandHeight = 7.5f;
     spriterec& body = hang(level, cell, tile, kHandHeight, 28);
@@ -150,8 +154,7 @@ Fitting wall_switch(int16_t channel) {
 
 Fitting drinking_fountain() {
     return [](Level& level, const Cell& cell) {
-        wallrec& side =
-            level.map().wall_near(level.map().room_at(cell.centre), facing_wall(level, cell).at(0, kHalfCell));
+        wallrec& side = wall_of(level, cell);
         side.picnum = Tile::FountainOff;
         side.cstat |= kWallAlignBottom;
         side.lotag = WallTag::Fountain;

@@ -39,6 +39,9 @@ Fitting planter(int16_t plant);
 // Plays over and over while the player is near.
 Fitting noise(int16_t sound);
 
+// The wall that the cell lies along.
+wallrec& wall_of(Level& level, const Cell& cell);
+
 // A wall sprite on the side of `cell` that lies ahead, with its middle `height` steps above the floor.
 spriterec& hang(Level& level, const Cell& cell, int16_t tile, float height, int repeat);
 void add_switch(Level& level, const Cell& cell, int16_t tile, int16_t channel);

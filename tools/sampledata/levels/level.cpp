@@ -109,19 +109,25 @@ void Level::build_regions() {
     }
 }
 
-// A masked wall would repeat the fence up to the ceiling, so it is a sprite, and the wall behind it blocks.
 void Level::build_fences(Point2 number) {
-    const Place& place = place_of(number);
-    for (const Point2 direction : kCompass) {
-        const Cell edge{centre_of(number), direction};
-        const Point2 inside = edge.at(0, kHalfCell - kFenceInset), beyond = edge.at(0, kHalfCell + kFenceInset);
-        if (place.fenced_from.find(plan_.place_at(beyond)) == std::string::npos) continue;
-        if (plan_.place_at(inside) != plan_.place(number)) continue;
-        spriterec& fence = add_sprite(inside, place.fence, kFenceRepeat);
-        fence.cstat = kSpriteWall;
-        fence.ang = angle_of(direction);
-        for (const Point2 point : {inside, beyond}) map_.wall_near(map_.room_at(point), point).cstat |= kWallBlocking;
+    const Point2 centre = centre_of(number);
+    for (const Point2 direction : kCompass) build_fence(centre + direction * kHalfCell, direction);
+    if (const std::optional<Point2> across = plan_.across_cut(number)) {
+        for (const Point2 outward : {*across, -*across}) build_fence(centre, outward);
     }
+}
+
+// A masked wall would repeat the fence up to the ceiling, so it is a sprite, and the wall behind it blocks.
+void Level::build_fence(Point2 middle, Point2 outward) {
+    const Point2 inside = middle - outward * kFenceInset, beyond = middle + outward * kFenceInset;
+    const Place& place = meaning(plan_.place_at(inside));
+    if (place.fenced_from.find(plan_.place_at(beyond)) == std::string::npos) return;
+
+    spriterec& fence = add_sprite(inside, place.fence, kFenceRepeat);
+    fence.xrepeat = std::lround(kFenceRepeat * std::hypot(outward.x, outward.y));
+    fence.cstat = kSpriteWall;
+    fence.ang = angle_of(outward);
+    for (const Point2 point : {inside, beyond}) map_.wall_near(map_.room_at(point), point).cstat |= kWallBlocking;
 }
 
 bool Level::in_view(Point2 a, Point2 b) const {

@@ -82,6 +82,7 @@ private:
     void find_ways();
     void build_regions();
     void build_fences(Point2 cell);
+    void build_fence(Point2 middle, Point2 outward);
 
     // In wall_dressing.cpp.
     void dress_walls(MapRecords& records) const;

@@ -7,6 +7,7 @@
 
 #include "game/level/tags.h"
 #include "game/level/tiles.h"
+#include "tools/sampledata/levels/furnishings.h"
 
 namespace sampledata {
 namespace {
@@ -177,6 +178,14 @@ Fitting harmful(int16_t damage) {
     return [=](Level& level, const Cell& cell) {
         level.add_effect(cell.centre, EffectTag::Damage, damage);
         level.add_effect(cell.centre, EffectTag::Interval, 60);
+    };
+}
+
+Fitting waterfall(int16_t texture) {
+    return [=](Level& level, const Cell& cell) {
+        wallrec& side = wall_of(level, cell);
+        side.picnum = texture;
+        side.lotag = WallTag::PanningDown;
     };
 }
 

@@ -58,7 +58,7 @@ Fitting altar(int symbol) {
 
 Legend virtual_legend() {
     const Place grid = room({VirtualCircuit, VirtualGrid, VirtualSky}, 0, 24, 0);
-    Place shrine = grid.raised(2, VirtualCircuit).darker(4);
+    Place shrine = grid.raised(2, VirtualCircuit).darker(2).tagged(SectorTag::PanningWalls);
     shrine.floor_tint = Tint::Violet;
     Place core = grid.raised(3, VirtualCircuit);
     core.floor_tint = Tint::Orange;

@@ -78,7 +78,7 @@ Level beach(const District& district) {
                             {'T', sea},
                             {'Z', sea.tagged(0).skyline(sea.floor + 0.25f, Water)},
                             {'.', sand.raised(8, StoneBlocks).floored(Pavement).fenced(Railing, ",")},
-                            {'P', sand.raised(8, Planks).floored(Planks).fenced(Railing, ",")},
+                            {'P', sand.raised(8, Planks).floored(Planks).fenced(Railing, ",~")},
                             {'O', sand.raised(56 - 1, SubwayTilesRed)},
                             {'R', sand.raised(11, Rock).floored(Rock)},
                             {'C', sand.skyline(28, Rock)},

@@ -121,12 +121,16 @@ char Plan::thing(Point2 cell) const {
     return both[1] == both[0] ? kNothing : both[1];
 }
 
-char Plan::place_at(Point2 point) const {
-    const Point2 cell = cell_at(point), offset = point - centre_of(cell);
+std::optional<Point2> Plan::across_cut(Point2 cell) const {
     const char first = characters(cell)[0];
-    const bool east_of_cut =
-        (first == kRisingCut && offset.x > -offset.y) || (first == kFallingCut && offset.x > offset.y);
-    return place(east_of_cut ? cell + kEast : cell);
+    if (!is_cut(first)) return std::nullopt;
+    return kEast + (first == kRisingCut ? kSouth : kNorth);
+}
+
+char Plan::place_at(Point2 point) const {
+    const Point2 cell = cell_at(point);
+    const std::optional<Point2> across = across_cut(cell);
+    return place(across && dot(*across, point - centre_of(cell)) > 0 ? cell + kEast : cell);
 }
 
 std::vector<Plan::Piece> Plan::pieces(std::string_view places) const {

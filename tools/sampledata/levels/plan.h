@@ -8,6 +8,7 @@
 // What the characters mean is up to the level's legend. All round the plan lies the place '#'.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -56,6 +57,9 @@ public:
     char place(Point2 cell) const;  // of a cut cell, that of its western half
     char thing(Point2 cell) const;
     char place_at(Point2 point) const;
+
+    // Of a cut cell, the diagonal direction from its western half to its eastern.
+    std::optional<Point2> across_cut(Point2 cell) const;
 
     // The regions of the given places.
     std::vector<Region> regions(std::string_view places) const;

@@ -53,7 +53,7 @@ constexpr std::string_view kDowntown = R"(
 ##CCR R V R R R R V R CC####################N N ======N N ##
 ##CCR RaR R RgR R RaR CC####################N NiN N N NiN ##
 ##CCR R R R R R R R R CC####################NaN N I I2N Na##
-##LL##################BB####################N N N I I N N ##
+####LL################BB####################N N N I I N N ##
 ##Y4Y YaYeY Y$Y Y Y$YqYh####################N5NiN N N NiNf##
 ##YoY Y Y*Y YcY YoY Y Y GGGGGGGGGGGGGGGGGGGGGGGGKKGGGGGGGG##
 ##################Y ##########A A A A ##//. . . .1. . . \\##

@@ -39,7 +39,7 @@ QQO1O O O O O O1######\\. .d. . . .d. //####R6R R R Rh##
 )";
 
 // A causeway over a moat of acid, a hall with two towers, and the throne room. The switch is on top of the west
-// tower, from where a pad leads back down.
+// tower, from where a pad leads back down. The east tower has a shaft in which one can fly.
 constexpr std::string_view kCitadel = R"(
 ######################NNNNNNNNNNNNNNNNNN######################
 ####################//E E1E E E!E E E1E \\####################
@@ -53,7 +53,7 @@ constexpr std::string_view kCitadel = R"(
 ##BBUkU UbU U4BB######//H H H H5H H H \\######BBUgU UbU UrBB##
 ##BBU U U U U BB######H HaH H H H H HaH ######BBU U U U U BB##
 ##BBUmU UaU U BB######H H HiH H*H HiH H ######BBU U UaU U6BB##
-########LL############HcH H H H H H H Hc##############LL######
+########LL############HcH H H H H H H Hc##############Y ######
 ####W W W W W ########H H HiH H H HiH H ########W W W W W ####
 ####WpWaW*W W JJW W JJH H H H I H H H H JJW W JJW W W*WdWp####
 ####WeW W WdW ########HfH H H H H H6H Hh########W WdW W We####
@@ -120,36 +120,38 @@ Level citadel(const District& district) {
     const Place hall = room({StoneBlocks, Chequer, CeilingGirders}, 0, 44, 8);
     const Place throne_room = room({Marble, RedCarpet, CeilingGirders}, 0, 56, 7);
     const Place tower = causeway.at(24, 64).floored(TreadPlate);
-    return build_district(district, kCitadel, {},
-                          {{{'.', causeway.raised(0, Rock)},
-                            {'~', causeway.acid(5)},
-                            {'O', causeway.raised(48, VirtualCircuit)},
-                            {'C', causeway.skyline(kStorey, Rock)},
-                            {'B', tower.skyline(40, StoneBlocks)},
-                            {'M', facade(StoneBlocks)},
-                            {'G', facade(VirtualCircuit)},
-                            {'N', solid(VirtualCircuit)},
-                            {'H', hall},
-                            {'I', hall.floored(WarpPad).tagged(0, kHallFloor)},
-                            {'W', room({ComputerBank, TreadPlate, CeilingGirders}, 0, 24, 7)},
-                            {'U', tower},
-                            {'T', throne_room},
-                            {'A', throne_room.tagged(SectorTag::Trigger, kTraps)},
-                            {'E', throne_room.raised(10, Marble).floored(Marble).darker(-4)},
-                            {'D', rising_door(SteelDoor, DoorStyle::Bay)},
-                            {'J', jaw_door(SteelDoor)},
-                            {'L', lift(SectorTag::BoxElevator)}},
-                           {{'d', actor(Actor::Android)},
-                            {'i', pillar(VirtualCircuit)},
-                            {'1', prop(Prop::VirtualPylon)},
-                            {'2', lamp()},
-                            {'3', trapdoor(kTraps)},
-                            {'4', teleporter(kHallFloor)},
-                            {'5', sign(Sign::KeepOut)},
-                            {'6', warp_pad(kShortCut)},
-                            {'7', harmful(40)},
-                            {'8', items({Tile::OrlowItem, Tile::OrlowCharges})},
-                            {'9', items({Tile::Tracker})}}});
+    return build_district(
+        district, kCitadel, {},
+        {{{'.', causeway.raised(0, Rock)},
+          {'~', causeway.acid(5)},
+          {'O', causeway.raised(48, VirtualCircuit)},
+          {'C', causeway.skyline(kStorey, Rock)},
+          {'B', tower.skyline(40, StoneBlocks)},
+          {'M', facade(StoneBlocks)},
+          {'G', facade(VirtualCircuit)},
+          {'N', solid(VirtualCircuit)},
+          {'H', hall},
+          {'I', hall.floored(WarpPad).tagged(0, kHallFloor)},
+          {'W', room({ComputerBank, TreadPlate, CeilingGirders}, 0, 24, 7)},
+          {'U', tower},
+          {'Y', tower.at(0, tower.ceiling).floored(WarpPad).walled(VirtualCircuit).tagged(SectorTag::Flying)},
+          {'T', throne_room},
+          {'A', throne_room.tagged(SectorTag::Trigger, kTraps)},
+          {'E', throne_room.raised(10, Marble).floored(Marble).darker(-4)},
+          {'D', rising_door(SteelDoor, DoorStyle::Bay)},
+          {'J', jaw_door(SteelDoor)},
+          {'L', lift(SectorTag::BoxElevator)}},
+         {{'d', actor(Actor::Android)},
+          {'i', pillar(VirtualCircuit)},
+          {'1', prop(Prop::VirtualPylon)},
+          {'2', lamp()},
+          {'3', trapdoor(kTraps)},
+          {'4', teleporter(kHallFloor)},
+          {'5', sign(Sign::KeepOut)},
+          {'6', warp_pad(kShortCut)},
+          {'7', harmful(40)},
+          {'8', items({Tile::OrlowItem, Tile::OrlowCharges})},
+          {'9', items({Tile::Tracker})}}});
 }
 
 }  // namespace sampledata

@@ -7,7 +7,7 @@ namespace {
 
 using namespace Texture;
 
-constexpr int16_t kNest = 1;
+constexpr int16_t kNest = 1, kStoreLight = 2;  // channels
 
 // Tunnels that meet in a cistern open to the sky. The key is in the pump room, above the western tunnel.
 constexpr std::string_view kSewer = R"(
@@ -19,7 +19,7 @@ NNP PzP Pz====NN######################F F ======F F ####
 NNP P P P P P NN######################FaFiF F F FiFa####
 NNPePaP5P P PpNN######################FeF F F*F F F ####
 NNNNNNDDNNNNNNNN############################KK##########
-####. . . ##############//, , , , , \\####. .2. ########
+####. . . ##############//,8, ,8, ,8\\####. .2. ########
 ####.*~ . ############//, ,a, , , ,c, \\##. ~ .*########
 ####. ~ .a##########//, , //- - - \\, , \\. ~ .a########
 ####.c~ . . .*. .q. , , //- - O - - \\, , . ~ . ########
@@ -31,7 +31,7 @@ NNNNNNDDNNNNNNNN############################KK##########
 ######Y YqY6Y Yh############. ~ .*######################
 ######YjYgYrY Yj############.a~ . ######W WoW Wm########
 ############################. ~ . . . ++W W*WaWn########
-############################.*~ .q######WpW W Wf########
+############################.*~ .q######WpW9W Wf########
 ############################. ~ . ######################
 ############################. . . ######################
 ############################======######################
@@ -110,29 +110,32 @@ Level sewer(const District& district) {
     const Place pumps = room({Pipes, TreadPlate, CeilingGirders}, -4, 36, 7);
     const Place outfall = room({district.dressed(RustPanels, SteelPanels), Concrete, CeilingGirders}, -4, 36, 9);
     const Place nest = room({Rock, Gravel, Rock}, -6, 12, 6);
-    return build_district(district, kSewer, {.subway_floor = 10, .exit_floor = 2},
-                          {{{'.', ledge},
-                            {'~', ledge.at(-8, 20).floored(flow).darker(-3)},
-                            {',', cistern},
-                            {'-', cistern.raised(-4, 0).floored(flow).darker(-3)},
-                            {'O', cistern.raised(36, Pipes)},
-                            {'G', room({RedBrick, Concrete, Concrete}, 4, 26, 6)},
-                            {'P', pumps},
-                            {'U', pumps.raised(12, HazardStripes).fenced(Railing, "P")},
-                            {'N', solid(Pipes)},
-                            {'W', room({Shelves, TreadPlate, Concrete}, -4, 14, 8)},
-                            {'A', nest.darker(10).tagged(SectorTag::ActorTrigger, kNest)},
-                            {'Y', nest},
-                            {'F', outfall},
-                            {'E', outfall.raised(6, HazardStripes).floored(TreadPlate).darker(-3)},
-                            {'D', rising_door(SteelDoor, DoorStyle::Rusty)}},
-                           {{'z', rotor(RustPanels, 14)},
-                            {'j', spawner(Actor::Spider, kNest)},
-                            {'i', pillar(Pipes)},
-                            {'2', sign(Sign::KeepOut)},
-                            {'5', all_of({lamp(), noise(Sound::ElevatorLoop)})},
-                            {'6', unsteady_light(EffectTag::FlickerLight)},
-                            {'7', poster(Sign::PosterWanted)}}});
+    return build_district(
+        district, kSewer, {.subway_floor = 10, .exit_floor = 2},
+        {{{'.', ledge},
+          {'~', ledge.at(-8, 20).floored(flow).darker(-3)},
+          {',', cistern},
+          {'-', cistern.raised(-4, 0).floored(flow).darker(-3)},
+          {'O', cistern.raised(36, Pipes)},
+          {'G', room({RedBrick, Concrete, Concrete}, 4, 26, 6)},
+          {'P', pumps},
+          {'U', pumps.raised(12, HazardStripes).fenced(Railing, "P")},
+          {'N', solid(Pipes)},
+          {'W', room({Shelves, TreadPlate, Concrete}, -4, 14, 8).tagged(SectorTag::VisibilityToggle, kStoreLight)},
+          {'A', nest.darker(10).tagged(SectorTag::ActorTrigger, kNest)},
+          {'Y', nest},
+          {'F', outfall},
+          {'E', outfall.raised(6, HazardStripes).floored(TreadPlate).darker(-3)},
+          {'D', rising_door(SteelDoor, DoorStyle::Rusty)}},
+         {{'z', rotor(RustPanels, 14)},
+          {'8', waterfall(flow)},
+          {'9', wall_switch(kStoreLight)},
+          {'j', spawner(Actor::Spider, kNest)},
+          {'i', pillar(Pipes)},
+          {'2', sign(Sign::KeepOut)},
+          {'5', all_of({lamp(), noise(Sound::ElevatorLoop)})},
+          {'6', unsteady_light(EffectTag::FlickerLight)},
+          {'7', poster(Sign::PosterWanted)}}});
 }
 
 Level factory(const District& district) {
@@ -183,7 +186,7 @@ Level depot(const District& district) {
     return build_district(district, kDepot, {.subway_floor = -6, .exit_floor = 12},
                           {{{'.', yard},
                             {'T', yard.floored(Asphalt)},
-                            {'_', yard.raised(0, StoneBlocks).floored(Pavement)},
+                            {'_', yard.raised(0, StoneBlocks).floored(Pavement).tagged(SectorTag::OffLimits)},
                             {'~', harbour},
                             {'Z', harbour.tagged(0).skyline(harbour.floor + 0.25f, Water)},
                             {'E', deck.fenced(Railing, "~")},
@@ -201,7 +204,7 @@ Level depot(const District& district) {
                             {'U', store.raised(kStorey, SteelPanels).floored(TreadPlate).fenced(Railing, "W")},
                             {'D', rising_door(Shutter, DoorStyle::Bay)}},
                            {{'y', vehicle({.deck = HazardStripes, .body = Crate, .speed = 56, .stops = true})},
-                            {'j', jack(SectorTag::Platform)},
+                            {'j', jack(SectorTag::BoxPlatform)},
                             {'u', actor(Actor::Worker)},
                             {'2', sign(Sign::KeepOut)},
                             {'3', sign(Sign::Danger)},
