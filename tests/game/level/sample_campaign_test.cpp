@@ -1,0 +1,116 @@
+// The sample campaign, played through the keyboard.
+#include <gtest/gtest.h>
+
+#include "game/app/korargs.h"
+#include "game/app/korclock.h"
+#include "game/app/korgame.h"
+#include "game/app/koroptions.h"
+#include "game/level/kormission.h"
+#include "game/level/korsprite.h"
+#include "game/level/kortravel.h"
+#include "game/level/tags.h"
+#include "game/player/korplayer.h"
+#include "game/sectors/classic_effects.h"
+#include "game/sectors/sector_tools.h"
+#include "tests/support/autopilot/autopilot.h"
+
+namespace {
+
+const std::vector<int> kDistrictsOfMissions[kSymbolCount] = {{4, 5},       {8},      {11, 12},    {15, 16, 17},
+                                                             {18, 19, 20}, {22, 23}, {25, 26, 27}};
+
+class SampleCampaign : public testing::Test {
+protected:
+    // Nearly all the time would go on drawing, so the view is as small as the game allows.
+    void SetUp() override {
+        game_.use_sample_data();
+        put_file("korvax.ini", bytes_of("forcesetup = 0\nxdim = 320\nydim = 200\nbpp = 8\nscreensize = 57\n"));
+        game_.start();
+    }
+
+    // Enter skips a film, and starts the mission that is marked. Right moves the mark off one that has been won.
+    bool begin(int wanted) {
+        const auto playing = [] { return ready2send && !gameover; };
+        for (int presses = 0; presses < 100 && !playing(); ++presses)
+            game_.press(holds_symbol(mission) && presses % 2 ? kKeyRight : kKeyEnter);
+        game_.run_ticks(120);  // the fade, which ignores the keys
+        return playing() && mission == wanted;
+    }
+
+    void become_invulnerable() {
+        game_.hold(kKeyLeftAlt);
+        game_.press(kKeyLeftShift, kKeyG);
+        game_.release(kKeyLeftAlt);
+        ASSERT_TRUE(toggles[kToggleInvulnerable]);
+    }
+
+    bool defeat_lord() {
+        const auto lord = std::ranges::find_if(sprite, [](const spriterec& body) {
+            return body.in_use() && validext(body.extra) && spriteXT[body.extra].actor_class == ActorClass::KorLord;
+        });
+        return lord != sprite.end() && pilot_.kill(lord - sprite.begin()) && game_.run_until([] { return gameover; });
+    }
+
+    void lay_symbols_on_altars() {
+        for (int sectnum = 0; sectnum < numsectors; ++sectnum) {
+            if (sector[sectnum].lotag != SectorTag::Altar) continue;
+            ASSERT_TRUE(pilot_.walk_to(centroid_of(sectnum))) << Autopilot::whereabouts();
+            const int symbol = sector[sectnum].hitag;
+            game_.press(kKeySpace);
+            EXPECT_TRUE(symbolsdeposited[symbol]) << symbol;
+        }
+    }
+
+    ScriptedProgram game_{{.ticks_per_frame = 3}};
+    Autopilot pilot_{game_};
+};
+
+// The only cheat is invulnerability: every card is fetched and every switch is thrown.
+TEST_F(SampleCampaign, CanBePlayedFromTheIntroToTheCredits) {
+    for (int number = 0; number < kSymbolCount; ++number) {
+        ASSERT_TRUE(begin(number)) << "mission " << number;
+        if (number == 0) become_invulnerable();
+        for (const int map : kDistrictsOfMissions[number])
+            ASSERT_TRUE(pilot_.travel_to(map)) << "to map " << map << " from " << Autopilot::whereabouts();
+        ASSERT_TRUE(defeat_lord()) << Autopilot::whereabouts();
+        ASSERT_TRUE(holds_symbol(number));
+    }
+
+    ASSERT_TRUE(begin(kMatrixMission));
+    ASSERT_NO_FATAL_FAILURE(lay_symbols_on_altars());
+
+    ASSERT_TRUE(begin(kFinalMission));
+    ASSERT_TRUE(defeat_lord()) << Autopilot::whereabouts();
+    EXPECT_TRUE(killedsonny);
+
+    // The last two films are watched to their end, and a key leaves the closing screen.
+    EXPECT_EQ(game_.run_to_end(15 * 120), std::nullopt);
+    game_.press(kKeyEnter);
+    EXPECT_EQ(game_.run_to_end(), 0);
+}
+
+TEST_F(SampleCampaign, TheTrainCarriesThePlayerToADistrictWhoseStairsLeadBack) {
+    ASSERT_TRUE(begin(0));
+    const SubwayTrack& track = classic_effects.subwaytracklist[0];
+    ASSERT_EQ(track.subwaystopcnt, 3);  // the terminus and the two districts of this mission, but not the third
+    const auto doors_open_at = [&](int stop) {
+        return game_.run_until([&] { return track.subwaygoalstop == stop && track.subwaypausetime < 600; });
+    };
+    const auto doors = [&] { return centroid_of(track.subwaytracksector[1]); };
+    const int32_t platform_y = track.subwaytracky1 - 512;
+    const int32_t terminus_x = track.subwaystop[0] + doors().x - track.subwayx;
+
+    ASSERT_TRUE(pilot_.walk_to({terminus_x, platform_y}));
+    ASSERT_TRUE(doors_open_at(0));
+    ASSERT_TRUE(pilot_.step_to(doors())) << Autopilot::whereabouts();
+    ASSERT_TRUE(doors_open_at(1));
+    ASSERT_TRUE(pilot_.step_to({doors().x, platform_y})) << Autopilot::whereabouts();
+    EXPECT_NEAR(posx[0], mapreturn(4)->place.x, 1024);
+    EXPECT_EQ(health[0], kFullHealth);
+
+    ASSERT_TRUE(pilot_.travel_to(4)) << Autopilot::whereabouts();
+    ASSERT_TRUE(pilot_.travel_to(0)) << Autopilot::whereabouts();
+    EXPECT_TRUE(pilot_.travel_to(5)) << Autopilot::whereabouts();
+}
+
+}  // namespace

@@ -1,0 +1,45 @@
+// Plays the game through the keyboard. It reads the world to decide which keys to hold, and never writes to it.
+//
+// The program must run a tic a frame and have the default keys. Each errand returns false when it has not been done
+// after a generous time.
+#pragma once
+
+#include <functional>
+#include <set>
+
+#include "tests/support/autopilot/route.h"
+#include "tests/support/scripted/scripted_program.h"
+
+class Autopilot {
+public:
+    explicit Autopilot(ScriptedProgram& game) : game_(game) {}
+
+    // Opens doors and calls lifts on the way, and first fetches a card or throws a switch if the way is locked.
+    [[nodiscard]] bool walk_to(Point2 goal);
+
+    // In a straight line, whatever is there.
+    [[nodiscard]] bool step_to(Point2 goal);
+
+    // Through the exit that leads to the map.
+    [[nodiscard]] bool travel_to(int map);
+
+    [[nodiscard]] bool kill(int spritenum);
+
+    // Where the player is, for the message of a failed test.
+    static std::string whereabouts();
+
+private:
+    using Keys = std::set<Scancode>;
+    using Condition = std::function<bool()>;
+
+    bool pursue(const std::function<Point2()>& goal, int32_t reach, const Condition& done);
+    void follow(const Route& route, const Condition& done);
+    bool unlock();
+    bool turn_to(Point2 point);
+    void clear_the_way();
+    void shoot_at(int spritenum);
+    void run_tic(const Keys& wanted);
+
+    ScriptedProgram& game_;
+    Keys held_;
+};
