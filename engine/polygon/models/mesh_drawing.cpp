@@ -42,7 +42,8 @@ GlMatrix modelview_of(const MeshModel& model, const MeshPose& pose, const sprite
     const double hanging = copy.cstat & kSpriteFlipY ? height / kZUnitsPerModelUnit : 0;  // from the tile's top
     if (!lies_flat(copy)) return place_model(copy, {offset[kAxisX], offset[kAxisY], offset[kAxisZ] + hanging}).matrix();
 
-    // A floor sprite's model is laid flat, with half its tile's length on either side of the sprite.
+    // A floor sprite's model is laid on its back, with its foot at the tile's rear edge. The offsets only change places
+    // and are not turned with it, so `zadd` moves it backward.
     const double setback = (height >> kHeightToHalfLength) / kMapUnitsPerModelUnit;
     Placement placed = place_model(copy, {offset[kAxisZ] - setback, offset[kAxisY], offset[kAxisX] + hanging});
     std::swap(placed.up, placed.back);
