@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "engine/art/tiles.h"
 #include "engine/base/text.h"
 #include "engine/world/sight.h"
 #include "game/app/korargs.h"
@@ -16,12 +17,12 @@
 
 namespace {
 
-constexpr int kAttempts = 30;     // at a route, or at a target
+constexpr int kAttempts = 30;     // at a route
 constexpr int kPatience = 120;    // tics for a step, a turn, or a door or lift to get out of the way
 constexpr int kStalledTics = 10;  // without getting further along a route
 constexpr int32_t kSlowest = 30, kCornering = 64, kFastest = 110;
 constexpr int kAimTolerance = 12;
-constexpr int32_t kArrived = 190, kOffRoute = 1024, kArmsReach = 600, kPointBlank = 2048;
+constexpr int32_t kArrived = 190, kOffRoute = 1024, kArmsReach = 600, kPistolRange = 3072;
 
 Point2 here() {
     return eye_of(0).xy();
@@ -61,9 +62,10 @@ bool is_alive(const spriterec& body) {
     return body.in_use() && validext(body.extra) && spriteXT[body.extra].hitpoints > 0;
 }
 
+// Shots fly level, at the height of the eye.
 bool is_within_shot(const spriterec& body, int32_t range) {
-    const int32_t feet = posz[0] + kEyeHeight;
-    return distance_between(here(), body.xy()) < range && std::abs(body.z - feet) < kEyeHeight / 2 &&
+    const int32_t top = body.z - tilesizy[body.picnum] * body.yrepeat * 4;
+    return distance_between(here(), body.xy()) < range && top < posz[0] && posz[0] < body.z &&
            cansee(eye_of(0), cursectnum[0], {body.x, body.y, posz[0]}, body.sectnum);
 }
 
@@ -98,16 +100,18 @@ bool Autopilot::step_to(Point2 goal) {
 
 void Autopilot::shoot_at(int spritenum) {
     constexpr int kBurst = 24;  // tics: enough to raise a gun and fire it
+    const spriterec& target = sprite[spritenum];
     if (lastgun[0] == Gun::Pistol && ammunition(Gun::Pistol, 0) == 0) {
         run_tic({});  // a gun is not put away while the fire key is down
         game_.press(kKey3);
         game_.run_frames(kBurst);
     }
-    for (int tic = 0; tic < kBurst && is_alive(sprite[spritenum]); ++tic) {
+    for (int tic = 0; tic < kBurst && is_alive(target); ++tic) {
         // From any nearer, the player would end up standing on a target that ducks.
-        const bool too_near = distance_between(here(), sprite[spritenum].xy()) < kArmsReach;
-        Keys keys = keys_toward(sprite[spritenum].xy(), too_near ? -kSlowest : 0);
-        if (std::abs(turn_toward(sprite[spritenum].xy())) <= kAimTolerance) keys.insert(kKeyLeftControl);
+        const bool too_near = distance_between(here(), target.xy()) < kArmsReach;
+        Keys keys = keys_toward(target.xy(), too_near ? -kSlowest : 0);
+        if (std::abs(turn_toward(target.xy())) <= kAimTolerance && is_within_shot(target, 2 * kPistolRange))
+            keys.insert(kKeyLeftControl);
         run_tic(keys);
     }
 }
@@ -188,11 +192,17 @@ bool Autopilot::travel_to(int map) {
 }
 
 bool Autopilot::kill(int spritenum) {
+    constexpr int kRounds = 200, kRetreatTics = 20;
     const spriterec& target = sprite[spritenum];
-    for (int attempt = 0; attempt < kAttempts && is_alive(target); ++attempt) {
-        const auto ready = [&] { return !is_alive(target) || is_within_shot(target, kPointBlank); };
-        if (!pursue([&] { return target.xy(); }, kArmsReach, ready)) return false;
-        shoot_at(spritenum);
+    const auto close = [&] { return distance_between(here(), target.xy()) < 2 * kArmsReach; };
+    const auto ready = [&] { return !is_alive(target) || is_within_shot(target, kPistolRange); };
+    for (int round = 0; round < kRounds && is_alive(target); ++round) {
+        if (!pursue([&] { return target.xy(); }, kArmsReach, [&] { return ready() || close(); })) return false;
+        if (ready()) {
+            shoot_at(spritenum);
+        } else {  // he has ducked, or is on a lower step
+            for (int tic = 0; tic < kRetreatTics; ++tic) run_tic(keys_toward(target.xy(), -kCornering));
+        }
     }
     run_tic({});
     return !is_alive(target);
