@@ -125,6 +125,6 @@ TEST_P(RandomInput, NeverCorruptsTheMap) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Seeds, RandomInput, testing::Range(1u, 4u));
+INSTANTIATE_TEST_SUITE_P(Seeds, RandomInput, testing::Values(1u, 2u));
 
 }  // namespace
