@@ -79,13 +79,14 @@ bool prepare_map_sound(int index) {
     const std::optional<MapSoundKind> kind = kind_of_marker(marker.picnum);
     if (!kind) return false;
 
-    append(mapsndfx, totalmapsndfx,
-           {.x = marker.x,
-            .y = marker.y,
-            .sector = marker.sectnum,
-            .sound = marker.lotag > Sound::Count ? Sound::Count - 1 : marker.lotag,
-            .loops = marker.hitag - 1,
-            .kind = *kind});
+    const mapsndfxrecord source{.x = marker.x,
+                                .y = marker.y,
+                                .sector = marker.sectnum,
+                                .sound = marker.lotag > Sound::Count ? Sound::Count - 1 : marker.lotag,
+                                .loops = marker.hitag - 1,
+                                .kind = *kind};
+    // A record that names a sector the map lacks would have every saved game of the level refused.
+    if (is_valid_sector(source.sector)) append(mapsndfx, totalmapsndfx, source);
     rqdeletesprite(index);
     return true;
 }

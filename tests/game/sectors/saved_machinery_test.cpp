@@ -87,6 +87,13 @@ TEST(SavedMachinery, GoesOnWhereItLeftOff) {
     EXPECT_TRUE(play(true) == play(false));
 }
 
+TEST(TagBlock, CanBeReadBackThoughTheMapFilesASoundUnderASectorThatItLacks) {
+    const Arena arena;
+    changespritesect(Arena::add({0, 0}, Tile::SwitchedSound), numsectors);
+    korpreptags();
+    EXPECT_TRUE(read_back(read_tag_state, saved(kortagsave)));
+}
+
 TEST(TagBlock, IsRefusedWhenShortOrOutOfRange) {
     Arena arena(works());
     set_everything_going(arena);
