@@ -82,11 +82,11 @@ void slide_split_panel(int leading, Point2 centre) {
         for (wallrec* point : {&front, &root, &front_end, &root_end}) send(*point, point->*axis + travel);
     } else {
         const int32_t shut = along_x ? centre.x : centre.y;
-        const int32_t length = root.*axis - front.*axis;
+        const int32_t travel = shut - front.*axis;
         send(front, shut);
-        send(root, shut + length);
+        send(root, root.*axis + travel);
         send(front_end, shut);
-        send(root_end, shut + length);
+        send(root_end, root_end.*axis + travel);
     }
 }
 
