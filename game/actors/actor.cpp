@@ -8,6 +8,7 @@
 #include "game/actors/gore.h"
 #include "game/actors/items.h"
 #include "game/actors/measures.h"
+#include "game/actors/phases.h"
 #include "game/actors/voices.h"
 #include "game/app/korgame.h"
 #include "game/app/kortrace.h"
@@ -45,9 +46,12 @@ struct Crouch {
 };
 
 constexpr Crouch kCrouches[] = {
-    {Status::Squat, Status::Squat, 47, 64},     {Status::StandUp, Status::StandUp, 47, 0},
-    {Status::ShortSquat, Status::Squat, 31, 0}, {Status::ShortStandUp, Status::StandUp, 31, 0},
-    {Status::Cower, Status::Cower, 31, 256},    {Status::RiseToFlee, Status::RiseToFlee, 31, 0},
+    {Status::Squat, Status::Squat, kSquatTime, 64},
+    {Status::StandUp, Status::StandUp, kSquatTime, 0},
+    {Status::ShortSquat, Status::Squat, kShortSquatTime, 0},
+    {Status::ShortStandUp, Status::StandUp, kShortSquatTime, 0},
+    {Status::Cower, Status::Cower, kShortSquatTime, 256},
+    {Status::RiseToFlee, Status::RiseToFlee, kShortSquatTime, 0},
 };
 
 // In clock units.
@@ -109,7 +113,7 @@ void start_dying(const Actor& actor) {
     }
     changespritestat(actor.index, Status::Dying);
     deathdropitem(actor.index);
-    actor.body.lotag = actor.body.hitag = tile_frames(picture) * 16 - 1;
+    actor.body.lotag = actor.body.hitag = (tile_frames(picture) << kFrameShift) - 1;
     deathsounds(picture, actor.body.xy());
     actor.body.picnum = static_cast<int16_t>(picture);
 }

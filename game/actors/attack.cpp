@@ -24,6 +24,11 @@ constexpr int32_t kBlowHeight = 12287;
 constexpr int32_t kGuardRange = 6144;
 constexpr int32_t kGunRange = 8192;
 constexpr int32_t kEarshot = 10239;
+constexpr int32_t kSwarmHoverHeight = 4096;  // above the eye
+
+constexpr int32_t kPulseMuzzleHeight = 8192;  // above the floor
+constexpr int32_t kPulseAimDrop = 2048;       // below the eye
+constexpr int32_t kPulsePace = 6144;          // from its velocity to its move in one tic
 
 constexpr int kLastLightGun = kWeaponShrike;
 constexpr int kLastAudibleGun = 8;  // those that have no name make nothing but noise
@@ -96,7 +101,7 @@ void fire_bullet(const Actor& actor, int player) {
         hitscan(at_height(body.xy(), posz[player]), body.sectnum, at_height(along(body.ang), 0), kClipShots);
     if (hit.sprite >= 0) return hit_sprite(hit.sprite, actor.index, actor.record.weapon);
 
-    if (spriterec* puff = spawn(kMissedShot, hit.sector, {hit.x, hit.y, hit.z + 2048})) {
+    if (spriterec* puff = spawn(kMissedShot, hit.sector, {hit.x, hit.y, hit.z + kPuffDrop})) {
         puff->ang = body.ang;
         puff->owner = actor.index + kOwnerShotBy;
     }
@@ -110,12 +115,12 @@ int32_t true_distance(Point2 a, Point2 b) {
 
 void launch_pulse(const Actor& actor, int player) {
     const spriterec& body = actor.body;
-    const int32_t z = actor.record.basestat == Status::Fly ? body.z : sector[body.sectnum].floorz - 8192;
+    const int32_t z = actor.record.basestat == Status::Fly ? body.z : sector[body.sectnum].floorz - kPulseMuzzleHeight;
     spriterec* pulse = spawn_from(actor.index, kPulse, z);
     if (!pulse) return;
 
     const Point2 velocity = along(body.ang, 4);
-    const int32_t aim_z = posz[player] + 2048;
+    const int32_t aim_z = posz[player] + kPulseAimDrop;
     pulse->xvel = velocity.x;
     pulse->yvel = velocity.y;
     pulse->zvel = (aim_z - z) * 512 / std::max(true_distance(body.xy(), eye_of(player).xy()), 1);
@@ -142,7 +147,7 @@ void attackifclose(const Actor& actor, int player, int32_t distance) {
     spriterec& body = actor.body;
     if (body.picnum == Tile::Swarm) {
         if (!no_bits_drawn(kOneInFour, "STAT1968")) return;
-        if (distance <= kBlowRange) body.z = posz[player] - 4096;
+        if (distance <= kBlowRange) body.z = posz[player] - kSwarmHoverHeight;
     }
     if (distance >= attack_range(body)) return;
     body.ang = angle_toward(body.xy(), eye_of(player).xy());
@@ -188,8 +193,8 @@ int korgundamage(int weapon) {
 
 void run_enemy_shot(int index) {
     const spriterec& shot = sprite[index];
-    const int32_t hit =
-        movesprite(index, {shot.xvel * 6144, shot.yvel * 6144, (shot.zvel * kTicksPerTic) >> 2}, kClipShots);
+    const int32_t hit = movesprite(
+        index, {shot.xvel * kPulsePace, shot.yvel * kPulsePace, (shot.zvel * kTicksPerTic) >> 2}, kClipShots);
     if (hit == 0) return;
     if (hit_kind(hit) == kHitSprite) hit_sprite(hit_index(hit), shot.owner, kWeaponPulsar);
     rqdeletesprite(index);

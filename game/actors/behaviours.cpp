@@ -24,6 +24,7 @@ constexpr int32_t kPointBlank = 1023;
 constexpr int kTurnPerTic = 6;
 constexpr int kFleeSpeed = 40;
 constexpr int kAlertGuardBoost = 2;
+constexpr int32_t kPausesAtBump = 0x09;  // one time in four
 constexpr uint16_t kGuardAlerted = kAiGuardSeesPlayer | kAiGuardTriggered;
 
 // Where on an actor a line of sight ends, in z units for each texel of its height.
@@ -197,7 +198,7 @@ void shrink_from_gun(const Actor& actor, Quarry quarry) {
 void amble(const Actor& actor) {
     const Start start = start_of(actor);
     if (const int32_t hit = walk(actor, step_of(actor.body))) {
-        if (no_bits_drawn(9, "STAT3757") && sector[actor.body.sectnum].lotag != SectorTag::NoLoitering) {
+        if (no_bits_drawn(kPausesAtBump, "STAT3757") && sector[actor.body.sectnum].lotag != SectorTag::NoLoitering) {
             actor.body.ang ^= kHalfTurn;
             newstatus(actor.index, Status::Standing);
         } else {

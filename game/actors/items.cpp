@@ -21,6 +21,11 @@ constexpr SpriteKind kDroppedItem{.status = Status::Dropped, .clipdist = 12, .re
 constexpr uint8_t kDroppedCardRepeat = 8;
 constexpr uint8_t kDroppedClipRepeat = 14;
 
+constexpr int32_t kHandDrop = 1024;        // below the eye
+constexpr int32_t kLevelTossHorizon = 80;  // a toss from a level view goes a little upward
+constexpr int32_t kTossSpeedPerPitch = 64;
+constexpr int32_t kScatterHeight = 8192;  // above a dead player's eye
+
 // What a dead player leaves for each gun that he owned.
 constexpr struct {
     int gun;
@@ -88,14 +93,14 @@ void toss(int player) {
     const Point2 hand = along(ang[player] + kEighthTurn, 6);
     const Point2 start = eye_of(player).xy() + (drawweap[player] != 0 ? -hand : hand);
     if (spriterec* item =
-            spawn({.status = Status::Tossed}, cursectnum[player], at_height(start, posz[player] + 1024))) {
+            spawn({.status = Status::Tossed}, cursectnum[player], at_height(start, posz[player] + kHandDrop))) {
         copy_appearance(pickup, *item);
         item->picnum = picture_in_flight(pickup.picnum);
         item->extra = pickup.extra;
         item->owner = player + kPlayerOwnerBase;
         item->ang = ang[player];
         set_drifting(*item);
-        item->zvel = 5120 - horiz[player] * 64;
+        item->zvel = (kLevelTossHorizon - horiz[player]) * kTossSpeedPerPitch;
     } else if (xtrecord* record = extension_of(pickup)) {
         *record = {};
     }
@@ -116,7 +121,7 @@ void playerdropitems(int player) {
     if (!validplayer(player)) crashgame("dropitems on bad plrnum");
     for (const auto& drop : kPlayerDrops) {
         if ((weapons[player] & gun_bit(drop.gun)) != 0)
-            dropit({posx[player], posy[player], posz[player] - 8192}, cursectnum[player], drop.tile);
+            dropit({posx[player], posy[player], posz[player] - kScatterHeight}, cursectnum[player], drop.tile);
     }
 }
 

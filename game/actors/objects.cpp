@@ -15,12 +15,17 @@
 
 namespace {
 
+// From a velocity to the move of one tic.
+constexpr int32_t kTossPace = 6144;
+constexpr int32_t kDropPace = 384;
+
 constexpr int16_t kTossGravity = 96;
 constexpr int16_t kDropGravity = 12;
 constexpr int32_t kFallPerTic = 6144;
 constexpr int kBouncesOfAToss = 3;
 constexpr int64_t kSettlingSpeedSquared = 45999;
 constexpr int32_t kClipRestingHeight = 2048;
+constexpr int kLongestFuse = 255;  // tics
 constexpr int16_t kRatSpeed = 4;
 
 constexpr int kTossedDamageHeadOn = 20;
@@ -61,7 +66,7 @@ bool light_fuse(int index, const char* Explosive::*tag) {
     for (const Explosive& explosive : kExplosives) {
         if (explosive.in_flight != body.picnum) continue;
         body.picnum = explosive.at_rest;
-        body.hitag = krand_intercept(explosive.*tag) & 255;
+        body.hitag = krand_intercept(explosive.*tag) & kLongestFuse;
         changespritestat(index, Status::Fused);
         return true;
     }
@@ -141,7 +146,7 @@ void bob(spriterec& body) {
 
 void run_tossed(int index) {
     spriterec& body = sprite[index];
-    const int32_t hit = yommovesprite(index, {body.xvel * 6144, body.yvel * 6144, 0}, kClipShots);
+    const int32_t hit = yommovesprite(index, {body.xvel * kTossPace, body.yvel * kTossPace, 0}, kClipShots);
     if (hit_kind(hit) == kHitSprite) knock_over(hit_index(hit));
 
     const int gauge = tile_height(Tile::TossGauge);
@@ -175,7 +180,7 @@ void run_fused(int index) {
 
 void run_dropped(int index) {
     spriterec& item = sprite[index];
-    movesprite(index, {item.xvel * 384, item.yvel * 384, 0}, kClipShots);
+    movesprite(index, {item.xvel * kDropPace, item.yvel * kDropPace, 0}, kClipShots);
 
     const int32_t margin = tile_height(Tile::PistolClip) * 64;
     item.z += item.zvel;

@@ -13,9 +13,7 @@
 
 namespace {
 
-constexpr int kFrameShift = 4;  // a frame lasts 16 units of its timer
 constexpr int kLastSquatFrame = 2;
-constexpr int kSquatTime = 47;  // of all three frames; a shorter crouch starts part of the way in
 constexpr int32_t kBodyFallPerTic = 1024;
 
 int crouch_progress(const Actor& actor) {

@@ -5,6 +5,10 @@
 
 #include "game/actors/actor.h"
 
+inline constexpr int kFrameShift = 4;           // a frame of a crouch or a death lasts 16 units of its timer
+inline constexpr int16_t kSquatTime = 47;       // of all three frames
+inline constexpr int16_t kShortSquatTime = 31;  // starts at the second
+
 // Takes one tic off a timer. True once it has run out, which leaves it at 0.
 bool runs_out(int16_t& timer);
 

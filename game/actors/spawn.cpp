@@ -2,7 +2,6 @@
 #include "game/actors/spawn.h"
 
 #include "game/actors/measures.h"
-#include "game/level/korsprite.h"
 
 spriterec* spawn(const SpriteKind& kind, int sectnum, Point3 place) {
     const int index = rqinsertsprite(sectnum, kind.status);

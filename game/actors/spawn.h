@@ -4,12 +4,13 @@
 #include <cstdint>
 
 #include "engine/world/records.h"
+#include "game/level/korsprite.h"
 
 // Added to `owner`, so that the number cannot be taken for a plain sprite or player number.
 inline constexpr int16_t kOwnerSpawnedBy = 4096;
 inline constexpr int16_t kOwnerShotBy = 16384;  // conveyors leave such sprites alone
 
-inline constexpr uint8_t kDefaultClipDistance = 32;
+inline constexpr int32_t kPuffDrop = 2048;    // from where a shot ends down to the foot of its puff
 inline constexpr int16_t kSinkingSpeed = 30;  // the `zvel` that most effects start with
 inline constexpr int kMaxSprayFrames = 8;     // a splash or a spurt of blood shows no more of its animation
 

@@ -12,8 +12,6 @@ int32_t pickupclock;
 
 namespace {
 
-constexpr uint8_t kDefaultClipDistance = 32;
-
 uint8_t vbad = 0;  // status-list walks that were cut short without harm; for a debugger to look at
 
 }  // namespace

@@ -17,7 +17,9 @@ extern std::array<SpritePosition, kMaxSprites> osprite;
 extern spriterec pickup;     // the item that the player carries; `picnum` 0 for none
 extern int32_t pickupclock;  // `lockclock` when it was picked up
 
-// Inserts a blank sprite: `clipdist` 32, no owner, no record. Returns its number, or -1 when there is no room.
+inline constexpr uint8_t kDefaultClipDistance = 32;
+
+// Inserts a blank sprite: the default `clipdist`, no owner, no record. Returns its number, or -1 when there is no room.
 int rqinsertsprite(int sectnum, int statnum);
 
 // Deletes a sprite and frees its record.

@@ -109,7 +109,7 @@ void orlow_impact(int index, int victim) {
             deal_damage(victim, shot.owner, Gun::Orlow);
         }
     }
-    if (spriterec* smoke = spawn_from(index, kOrlowSmoke, shot.z + 2048)) smoke->owner = index;
+    if (spriterec* smoke = spawn_from(index, kOrlowSmoke, shot.z + kPuffDrop)) smoke->owner = index;
 }
 
 // Without the tracker a shrike bolt wanders.

@@ -42,6 +42,9 @@ constexpr SpriteKind kRicochet{
     .status = Status::Puff, .picnum = Tile::BulletPuff, .cstat = kSpriteTranslucent, .repeat = 22, .lotag = 63};
 constexpr int kRicochetSetback = 48;  // from the wall, which would hide it
 
+constexpr int32_t kSlopePerPitch = 2000;  // z units over a level run of 16384
+constexpr int kBulletDamage = 6;
+
 constexpr Reach kEmpReach{768, 50};
 constexpr Reach kFlamerReach{2560, 576};
 constexpr int kRocketsPerShot = 3;
@@ -66,7 +69,7 @@ spriterec* launch(int player, const Launcher& launcher) {
 }
 
 Hit trace_view(int player) {
-    return hitscan(eye_of(player), cursectnum[player], at_height(along(ang[player]), pitch_of(player) * 2000),
+    return hitscan(eye_of(player), cursectnum[player], at_height(along(ang[player]), pitch_of(player) * kSlopePerPitch),
                    kClipShots);
 }
 
@@ -77,7 +80,7 @@ bool hurt(int victim, int player, int gun) {
         playerwoundplayer(*rival, player, caused_by(gun));
         return false;
     }
-    return damagesprite(victim, difficulty >= kDifficultyHard ? 12 : 6);
+    return damagesprite(victim, difficulty >= kDifficultyHard ? 2 * kBulletDamage : kBulletDamage);
 }
 
 void spill_blood(int victim, int player, int32_t z) {
@@ -88,7 +91,7 @@ void spill_blood(int victim, int player, int32_t z) {
 }
 
 void ricochet(const Hit& hit, int player) {
-    spriterec* puff = spawn(kRicochet, hit.sector, {hit.x, hit.y, hit.z + 2048});
+    spriterec* puff = spawn(kRicochet, hit.sector, {hit.x, hit.y, hit.z + kPuffDrop});
     if (!puff) return;
     puff->ang = ang[player];
     puff->owner = player + kOwnerShotBy;
