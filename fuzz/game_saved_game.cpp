@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "engine/frame/video.h"
+#include "fuzz/support/fatal_stop.h"
 #include "fuzz/support/fuzz_target.h"
 #include "game/app/korclock.h"
 #include "game/level/korboard.h"
@@ -17,9 +18,6 @@
 namespace {
 
 constexpr int kTics = 12;
-
-// The game's own orderly stop, as for a player who stands outside every sector. It is no fault of the reader's.
-struct FatalStop {};
 
 Bytes good_file;
 std::vector<size_t> places;
@@ -81,12 +79,6 @@ bool is_lively(size_t at) {
 }
 
 }  // namespace
-
-// The linker sends the game's calls of crashgame here (--wrap).
-void throw_fatal_stop(const char*, ...) asm("__wrap__Z9crashgamePKcz");
-void throw_fatal_stop(const char* /*format*/, ...) {
-    throw FatalStop();
-}
 
 std::vector<Bytes> fuzz_seeds() {
     static const SmallGame data;  // only for its files
