@@ -74,8 +74,9 @@ int run_file_panel(const std::string& folder, const std::string& name, const std
 
     const std::string extension = "." + type;
     std::optional<std::filesystem::path> path = ask_for_file(folder, name, extension, for_opening);
-    while (path && !for_opening && !ends_with_ignoring_case(path->native(), extension)) {
-        // The panel asked about the name as it was typed. If the whole name is taken, it must ask about that too.
+    while (path && !for_opening && !path->native().ends_with(extension)) {
+        // The panel asked about the name as typed, "a" or "A.MAP". If the name to be written is taken, it asks again.
+        if (ends_with_ignoring_case(path->native(), extension)) path->replace_extension();
         *path += extension;
         if (std::error_code error; std::filesystem::exists(*path, error)) {
             path = ask_for_file(path->parent_path(), path->filename(), extension, false);

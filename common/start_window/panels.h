@@ -4,7 +4,8 @@
 #include <optional>
 #include <string>
 
-// What stands behind `wm_filechooser`, with the same arguments and results. Saving asks before it overwrites.
+// What stands behind `wm_filechooser`, with the same arguments and results. A path to save to always ends in
+// exactly ".type", and the user has agreed to overwrite whatever is there.
 int run_file_panel(const std::string& folder, const std::string& name, const std::string& type, bool for_opening,
                    std::string& choice);
 
