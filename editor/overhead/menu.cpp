@@ -215,6 +215,7 @@ void save_as(OverheadMode& mode) {
     show_message_now(format_text("Saving to %s...", std::string(file_name_of(*path)).c_str()));
     if (!save_linked(mode, [&] { return save_board_to(*path); })) return;
     boardfilename = *path;
+    wm_setwindowtitle(path->c_str());
     pathsearchmode = kLocalFileSystem;
 }
 
