@@ -44,32 +44,32 @@ ConsoleInk edit_ink{.shade = 0, .palette = kConsoleWhite};
 ConsoleInk text_ink{.shade = 0, .palette = kConsoleGrey};
 
 template <class Function>
-Function current(Function ConsoleFunctions::*entry) {
+Function in_use(Function ConsoleFunctions::*entry) {
     return replaced.*entry ? replaced.*entry : builtin.*entry;
 }
 
 // The newest line in view sits on the last text row.
 void draw_text() {
-    const auto draw_string = current(&ConsoleFunctions::draw_string);
+    const auto draw_string = in_use(&ConsoleFunctions::draw_string);
     const int lines = std::min(osdtext.line_count() - osdtext.scrolled_back(), osdrows);
     for (int line = 0; line < lines; ++line)
         draw_string(0, osdrows - 1 - line, osdtext.line(osdtext.scrolled_back() + line), text_ink);
 }
 
 void draw_edit_line() {
-    const auto draw_character = current(&ConsoleFunctions::draw_character);
+    const auto draw_character = in_use(&ConsoleFunctions::draw_character);
     draw_character(kPromptColumn, osdrows, '>', prompt_ink);
     if (console::osdeditcaps) draw_character(kCapsColumn, osdrows, 'C', prompt_ink);
     int column = kEditColumn;
     for (const char character : edit_line.visible_text()) draw_character(column++, osdrows, character, edit_ink);
-    current (&ConsoleFunctions::draw_cursor)(kEditColumn + edit_line.cursor_column(), osdrows, edit_line.overtype(),
-                                             console::keytime);
+    const auto draw_cursor = in_use(&ConsoleFunctions::draw_cursor);
+    draw_cursor(kEditColumn + edit_line.cursor_column(), osdrows, edit_line.overtype(), console::keytime);
 }
 
 }  // namespace
 
 uint32_t console_clock() {
-    return current(&ConsoleFunctions::clock)();
+    return in_use(&ConsoleFunctions::clock)();
 }
 
 bool console_is_shown() {
@@ -80,7 +80,8 @@ void OSD_ShowDisplay(int mode) {
     osdvisible = mode < 0 ? !osdvisible : mode != kConsoleHide;
     console::osdeditcontrol = false;
     grabmouse(!osdvisible);
-    current (&ConsoleFunctions::visibility_changed)(osdvisible);
+    const auto visibility_changed = in_use(&ConsoleFunctions::visibility_changed);
+    visibility_changed(osdvisible);
     bflushchars();
     if (osdvisible) {
         releaseallbuttons();
@@ -89,16 +90,17 @@ void OSD_ShowDisplay(int mode) {
 }
 
 void OSD_ResizeDisplay(int width, int height) {
-    osdtext.set_columns(current(&ConsoleFunctions::columns_for_width)(width));
+    osdtext.set_columns(in_use(&ConsoleFunctions::columns_for_width)(width));
     edit_line.set_window_width(osdtext.columns() - kEditColumn - 1);
-    osdmaxrows = current(&ConsoleFunctions::rows_for_height)(height) - kRowsWithoutText;
+    osdmaxrows = in_use(&ConsoleFunctions::rows_for_height)(height) - kRowsWithoutText;
     osdrows = std::min(osdrows, osdmaxrows);
     if (osdvisible) choose_builtin_colours();
 }
 
 void OSD_Draw() {
     if (!console_is_shown()) return;
-    current (&ConsoleFunctions::clear_background)(osdtext.columns(), osdrows + 1);
+    const auto clear_background = in_use(&ConsoleFunctions::clear_background);
+    clear_background(osdtext.columns(), osdrows + 1);
     draw_text();
     draw_edit_line();
 }
