@@ -98,6 +98,26 @@ std::string VirtualDisplay::xdotool(const std::string& arguments) const {
     return {output.begin(), output.end()};
 }
 
+bool VirtualDisplay::repeat_until(const std::string& arguments, const std::function<bool()>& condition) const {
+    return eventually([&] {
+        if (!condition()) xdotool(arguments);
+        return condition();
+    });
+}
+
+std::string VirtualDisplay::windows(const std::string& title_pattern) const {
+    return xdotool("search --onlyvisible --name '" + title_pattern + "' 2>/dev/null || true");
+}
+
+// An open list is a window of its own, and holds the keyboard.
+bool VirtualDisplay::pick_from_list(char mnemonic, const std::string& key) const {
+    const std::string before = windows(".*");
+    const auto list_is_open = [&] { return windows(".*").size() > before.size(); };
+    if (!repeat_until(format_text("key alt+%c alt+Down sleep 0.2", mnemonic), list_is_open)) return false;
+    xdotool("key " + key + " Return");
+    return eventually([&] { return !list_is_open(); });
+}
+
 bool VirtualDisplay::focus_window(const std::string& title_pattern) const {
     const std::string command = "xdotool search --onlyvisible --name '" + title_pattern + "' windowfocus --sync";
     return eventually([&] { return run_shell(command).status == 0; });

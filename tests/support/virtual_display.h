@@ -45,6 +45,15 @@ public:
     // Its "type" sends a line end as Linefeed, which is not the Return key.
     std::string xdotool(const std::string& arguments) const;
 
+    // Repeats an xdotool command until it has had its effect: keys that come before a window is ready are lost.
+    [[nodiscard]] bool repeat_until(const std::string& arguments, const std::function<bool()>& condition) const;
+
+    // The ids of the visible windows whose titles match the pattern, one a line.
+    std::string windows(const std::string& title_pattern) const;
+
+    // Picks the "Home" or "End" item of the pop-up list that Alt and `mnemonic` lead to, as soon as it is enabled.
+    [[nodiscard]] bool pick_from_list(char mnemonic, const std::string& key) const;
+
     // Waits for a visible window whose title matches the pattern and gives it the keyboard.
     [[nodiscard]] bool focus_window(const std::string& title_pattern) const;
 

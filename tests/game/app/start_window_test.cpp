@@ -23,14 +23,6 @@ protected:
         ASSERT_TRUE(display.focus_window("^QVKorvax$"));
     }
 
-    // Keys that arrive before the configuration tab is ready are lost, so they are repeated until they take effect.
-    [[nodiscard]] bool press_until(const std::string& keys, const std::function<bool()>& condition) {
-        return eventually([&] {
-            if (!condition()) display.xdotool("key --delay 100 " + keys);
-            return condition();
-        });
-    }
-
     bool logged(const std::string& text) const { return file_text("korvax.log").find(text) != std::string::npos; }
 
     ScratchFolder scratch;
@@ -41,27 +33,31 @@ protected:
 using GameStartWindowThreads = GameStartWindow;
 
 TEST_F(GameStartWindow, TheChosenModeIsSetAndReachesTheSettingsFile) {
-    display.xdotool("sleep 1 key --delay 100 alt+v Home alt+a alt+s");
+    ASSERT_TRUE(display.pick_from_list('v', "Home"));
+    display.xdotool("key --delay 100 alt+a alt+s");
     ASSERT_TRUE(eventually([&] { return logged("Setting video mode 320x200 (8-bit windowed)"); }))
         << file_text("korvax.log");
 
     // Through the films, out of the mission menu and past the closing screen.
     ASSERT_TRUE(display.focus_window("^QVKorvax$"));
-    ASSERT_TRUE(press_until("Escape y", [] { return std::filesystem::exists("korvax.ini"); }));
+    ASSERT_TRUE(display.repeat_until("key --delay 100 Escape y", [] { return std::filesystem::exists("korvax.ini"); }));
     EXPECT_EQ(game->wait_for_exit(), 0);
     EXPECT_THAT(file_text("korvax.ini"), AllOf(HasSubstr("xdim = 320\n"), HasSubstr("forcesetup = 0\n")));
 }
 
 TEST_F(GameStartWindowThreads, ImportsTheChosenFolderAndEscapeCancels) {
     put_file("disc/LEVEL1.MAP", "a map");
-    display.xdotool("sleep 1 key alt+l");
+    // Once the panel has gone, keys go to whatever is under the pointer, and one Return too many would start the game.
+    display.xdotool("mousemove 0 0");
+    ASSERT_TRUE(display.repeat_until("key alt+l sleep 0.2", [&] { return !display.windows("^Import game").empty(); }));
     ASSERT_TRUE(display.focus_window("Import game data"));
     display.xdotool("sleep 0.5 key ctrl+l sleep 0.5 type '" + (scratch.path() / "disc").string() + "'");
-    ASSERT_TRUE(press_until("Return", [&] { return logged("Imported "); }));
+    ASSERT_TRUE(display.repeat_until("key --delay 100 Return", [&] { return logged("Imported "); }));
     EXPECT_EQ(file_text("level1.map"), "a map");
 
+    ASSERT_TRUE(eventually([&] { return display.windows("^Import").empty(); }));
     ASSERT_TRUE(display.focus_window("^QVKorvax$"));
-    display.xdotool("sleep 0.5 key Escape");
+    display.xdotool("key Escape");
     EXPECT_EQ(game->wait_for_exit(), 0);
     EXPECT_FALSE(logged("Setting video mode"));
 }
