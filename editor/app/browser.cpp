@@ -30,7 +30,7 @@ struct NameList {
     const pathlistentry& chosen() const { return entries[highlighted]; }
 };
 
-NameList finddirs, findfiles;
+NameList finddirs, findfiles;       // the folders and the maps in the browser's folder
 NameList* currentlist = &finddirs;  // the one that the keys act on
 
 bool in_local_file_system() {

@@ -19,6 +19,7 @@
 #include "editor/view/view_mode.h"
 #include "engine/art/brightness.h"
 #include "engine/base/log.h"
+#include "engine/base/text.h"
 #include "engine/frame/engine.h"
 #include "engine/frame/video.h"
 #include "engine/platform/desktop.h"
@@ -78,12 +79,22 @@ void start_video() {
     find_palette_extremes();
 }
 
+bool map_exists(const std::string& path) {
+    return static_cast<bool>(OpenResource(path, map_search_mode()));
+}
+
+std::string unused_board_name() {
+    std::string name = kNewBoardName;
+    for (int number = 2; map_exists(name); ++number) name = format_text("newboard%d.map", number);
+    return name;
+}
+
 // An empty board has nothing to show in 3D, so work on it begins in the 2D mode.
 void begin_new_board() {
-    if (OpenResource(boardfilename, map_search_mode())) {
+    if (map_exists(boardfilename)) {
         // The file is there but was refused. Under its name, the first save would destroy it.
         wrenkprintf("%s: Invalid map format.\n", boardfilename.c_str());
-        boardfilename = kNewBoardName;
+        boardfilename = unused_board_name();
     }
     empty_the_board();
     const OverheadVisit visit = overheadeditor();

@@ -57,13 +57,18 @@ void look_like_the_game() {
     for (int16_t section = 0; section < 1 << pskybits; ++section) pskyoff[section] = section;
 }
 
+void DeleteSprite(int spritenum) {
+    if (sprite[spritenum].extra != kNoExtension) RQ_DeleteExt(spritenum);
+}
+
 // ---- The 3D mode
 
 void show_frame_rate() {
     constexpr int kColour = 31;
     constexpr uint32_t kFramesMeasured = 16;
     static std::array<uint32_t, kFramesMeasured> frameval{};  // when each of the last frames was drawn
-    static uint32_t framecnt = 0, averagefps = 0;
+    static uint32_t framecnt = 0;                             // frames so far
+    static uint32_t averagefps = 0;                           // frames a second, smoothed
 
     const uint32_t now = getticks();
     const uint32_t milliseconds = now - std::exchange(frameval[framecnt++ % kFramesMeasured], now);
@@ -75,8 +80,10 @@ void show_frame_rate() {
 
 // Only the core knows which sprite is highlighted. A key that needs it leaves a request here and presses F6 or F8;
 // the request waits until one of the two sprite hooks is called.
-bool editvelocity = false, docleanup = false;  // for F8
-bool copyext = false, recordext = false;       // for F6
+bool editvelocity = false;  // F8 is to ask for the sprite's velocities
+bool docleanup = false;     // F8 is to check the links to the records
+bool copyext = false;       // F6 is to give the sprite the remembered record
+bool recordext = false;     // F6 is to remember the sprite's record
 
 void request(bool& flag, Scancode carrier) {
     flag = true;
@@ -117,7 +124,7 @@ int ExtInit() {
     }
     make_shifted_palette();
     look_like_the_game();
-    ExtDeleteSprite = RQ_DeleteExt;
+    ExtDeleteSprite = DeleteSprite;
     return has_settings ? 0 : kNoSettingsFile;
 }
 

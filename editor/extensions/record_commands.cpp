@@ -9,7 +9,6 @@
 #include "editor/extensions/record_panels.h"
 #include "editor/overhead/selection.h"
 #include "editor/overhead/status_bar.h"
-#include "editor/view/groups.h"
 #include "engine/base/text.h"
 #include "engine/scene/view.h"
 #include "engine/world/sprite_lists.h"

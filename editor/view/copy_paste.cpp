@@ -121,11 +121,11 @@ void grade_loop(int wallnum) {
 }
 
 void flood_sky(const Pick& pick) {
-    BitArray<kMaxSectors> reached;
+    BitArray<kMaxSectors> pskysearch;  // the sectors reached so far
     std::vector<int> pending;
     const auto reach = [&](int sectnum) {
-        if (!is_valid_sector(sectnum) || reached.test(sectnum)) return;
-        reached.set(sectnum);
+        if (!is_valid_sector(sectnum) || pskysearch.test(sectnum)) return;
+        pskysearch.set(sectnum);
         if (plane_fields(sectnum, pick.kind).stat & kPlaneParallax) pending.push_back(sectnum);
     };
 

@@ -119,7 +119,7 @@ constexpr EditKey kEditKeys[] = {
     {kKeyPeriod,       kPlain,      kWall,       kEdits, on_number<AutoAlignWalls>},
     {kKeySlash,        kPlain,      kAnything,   kEdits, reset_size},
 
-    {kKeyP,            kControl,    kAnything,   kOther, [](const Pick&) { step_sky_projection(); }},
+    {kKeyP,            kControl,    kAnything,   kEdits, [](const Pick&) { step_sky_projection(); }},
     {kKeyP,            kAlt,        kAnything,   kOther, ask_for_palette},
     {kKeyP,            kPlain,      kSurface,    kEdits, toggle_sky},
     {kKeyD,            kAlt,        kSprite,     kOther, on_sprite<ask_for_clipdist>},

@@ -15,6 +15,8 @@ namespace {
 // In z units.
 constexpr int32_t kMargin = 1024;  // the eye comes no nearer to a ceiling or floor
 constexpr int32_t kHeadroom = 4096;
+constexpr int32_t kRise = 4096, kRunningRise = 10240;
+constexpr int32_t kCrouch = 3072, kRunningCrouch = 6144;
 constexpr int32_t kLockStep = 1024;
 constexpr int32_t kGravity = 32;       // per frame, each frame
 constexpr int32_t kFlyingSpeed = 192;  // per tick
@@ -52,8 +54,8 @@ void walk(const ZRange& room) {
     int32_t goal = room.florz - yomsplayerheight * 256;
     if (goal < room.ceilz + kHeadroom) goal = midway(room);
     const bool running = is_down(Binding::Run);
-    if (raising()) goal -= running ? 10240 : 4096;
-    if (lowering()) goal += running ? 6144 : 3072;
+    if (raising()) goal -= running ? kRunningRise : kRise;
+    if (lowering()) goal += running ? kRunningCrouch : kCrouch;
     if (posz == goal) return;
 
     // The eye falls to a lower goal, and eases up to a higher one.

@@ -12,12 +12,15 @@
 namespace {
 
 constexpr int32_t kHeightStep = 1024, kLargeHeightStep = 4096;
+constexpr int32_t kSlopeStep = 512, kFineSlopeStep = 8;  // 4096 is 45 degrees
 
 // z grows downward.
 int32_t signed_step(int32_t step, Toward direction) {
     return direction == Toward::Up ? -step : step;
 }
 
+// A centred sprite goes along when its centre lies half its height BELOW the place for an ordinary one, so not where
+// put_on_floor and put_on_ceiling leave it.
 bool moves_with_plane(const spriterec& candidate, int kind) {
     const Heights heights = getzsofslope(candidate.sectnum, candidate.x, candidate.y);
     const int32_t touching = kind == kPickFloor ? heights.floor : heights.ceiling + sprite_z_height(candidate);
@@ -62,7 +65,7 @@ void put_on_floor(spriterec& moved) {
 }
 
 void change_slope(const Pick& pick, Toward direction) {
-    const int32_t step = is_down(kKeyLeftShift) ? 1 : is_down(kKeyRightShift) ? 8 : 512;
+    const int32_t step = is_down(kKeyLeftShift) ? 1 : is_down(kKeyRightShift) ? kFineSlopeStep : kSlopeStep;
     const PlaneFields plane = pick.plane();
     const int32_t slope = plane.stat & kPlaneSloped ? plane.heinum : 0;
     plane.heinum =

@@ -21,5 +21,5 @@ void set_tile(const Pick& pick, int16_t tile);
 void choose_tile(const Pick& pick);
 void ask_for_palette(const Pick& pick);
 
-// How skies are projected, which is not part of the map.
+// Steps through the three ways of projecting a sky.
 void step_sky_projection();

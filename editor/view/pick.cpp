@@ -10,8 +10,8 @@ std::optional<Pick> current_pick() {
         const bool in_use = pick.number >= 0 && pick.number < kMaxSprites && sprite[pick.number].in_use();
         return in_use ? std::optional(pick) : std::nullopt;
     }
-    // With a ceiling or floor, the polygon renderer leaves the number of an earlier pick.
-    if (pick.number >= numwalls) pick.number = -1;
+    // With a ceiling or floor, the polygon renderer leaves the number of an earlier pick: any wall, or even a sprite.
+    if (pick.number >= numwalls || (pick.is_plane() && !walls_of(pick.sectnum).contains(pick.number))) pick.number = -1;
     return pick.is_plane() || pick.has_wall() ? std::optional(pick) : std::nullopt;
 }
 

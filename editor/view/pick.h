@@ -30,7 +30,7 @@ PlaneFields plane_fields(int sectnum, int kind);
 struct Pick {
     int kind;     // one of the kPick values
     int sectnum;  // always a sector in use
-    int number;   // the sprite or wall; for a ceiling or floor, a wall in use or -1
+    int number;   // the sprite or wall; for a ceiling or floor, one of its sector's walls or -1
 
     bool is_sprite() const { return kind == kPickSprite; }
     bool is_wall() const { return kind == kPickWall || kind == kPickMaskedWall; }

@@ -33,8 +33,8 @@ struct RepeatingPair {
 
 enum class Axis { X, Y };
 
-RepeatingPair repeatcountx{kKeyPad4, kKeyPad6};
-RepeatingPair repeatcounty{kKeyPad8, kKeyPad2};
+RepeatingPair repeatcountx{kKeyPad4, kKeyPad6};  // width, or panning across
+RepeatingPair repeatcounty{kKeyPad8, kKeyPad2};  // height, or panning down
 
 void step_size(const Pick& pick, Axis axis, int direction) {
     if (direction == 0) return;

@@ -6,7 +6,6 @@
 #include "editor/app/object_edits.h"
 #include "editor/overhead/map_view.h"
 #include "editor/overhead/selection.h"
-#include "editor/view/groups.h"
 #include "editor/view/overlay.h"
 #include "engine/base/fixed_point.h"
 #include "engine/scene/view.h"

@@ -8,7 +8,6 @@
 #include "editor/app/controls.h"
 #include "editor/app/object_edits.h"
 #include "editor/overhead/selection.h"
-#include "editor/view/groups.h"
 #include "engine/world/sectors.h"
 
 namespace {

@@ -54,7 +54,7 @@ struct Grid {
 
 // ---- The order of the tiles
 
-// Most uses first. A Shell sort, whose order among equals mappers are used to.
+// Most uses first. A Shell sort: any other would order equally used tiles differently.
 void sort_by_use(std::vector<Cell>& cells) {
     for (int gap = kMaxTiles / 2; gap > 0; gap /= 2)
         for (int start = 0; start + gap < kMaxTiles; ++start)
@@ -76,11 +76,11 @@ Grid grid_of_used_tiles(int kind, int start_tile) {
     Grid grid{std::vector<Cell>(kMaxTiles)};
     show_all_tiles(grid, start_tile);
 
-    const TileCounts uses = count_tile_uses(kind);
-    const auto used = std::count_if(uses.begin(), uses.end(), [](int32_t count) { return count > 0; });
+    const TileCounts localartfreq = count_tile_uses(kind);
+    const auto used = std::count_if(localartfreq.begin(), localartfreq.end(), [](int32_t count) { return count > 0; });
     if (used == 0) return grid;
 
-    for (Cell& cell : grid.cells) cell.uses = uses[cell.tile];
+    for (Cell& cell : grid.cells) cell.uses = localartfreq[cell.tile];
     sort_by_use(grid.cells);
     grid.shown = static_cast<int>(used);
     const auto is_start = [start_tile](const Cell& cell) { return cell.tile == start_tile; };

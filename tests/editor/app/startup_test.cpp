@@ -73,11 +73,14 @@ TEST(EditorStart, DamagedArtIsFatal) {
 TEST(EditorStart, AMapThatItCannotReadIsNeverSavedOver) {
     SmallEditor editor;
     put_file("precious.map", "from a later version");
+    put_file("newboard.map", "yesterday's work");
     editor.start({"precious"});
     editor.press(kKeyEscape);
     editor.type("s");
     EXPECT_EQ(message_line(), "Board saved.");
     EXPECT_EQ(file_text("precious.map"), "from a later version");
+    EXPECT_EQ(file_text("newboard.map"), "yesterday's work");
+    EXPECT_TRUE(std::filesystem::exists("newboard2.map"));
 }
 
 TEST(EditorStart, TheFirstVisitToThe2DModeKeepsAStartThatWasSetThere) {

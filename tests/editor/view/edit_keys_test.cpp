@@ -113,6 +113,14 @@ TEST_F(EditKeys, SwitchAPortalOnBothSidesUnlessShiftIsHeld) {
     EXPECT_FALSE(current_pick());
 }
 
+TEST(EditorPick, AFloorNeverStandsForAWallOfAnotherSector) {
+    room_and_alcove().install();
+    record_pick(kPickFloor, 0, sector[0].wallptr);
+    EXPECT_TRUE(current_pick()->has_wall());
+    record_pick(kPickFloor, 0, sector[1].wallptr);
+    EXPECT_FALSE(current_pick()->has_wall());
+}
+
 TEST_F(EditKeys, TurnAFloorThroughAllEightOrientations) {
     editor.open();
     aim(kAtFloor);
