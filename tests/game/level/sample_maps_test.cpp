@@ -1,6 +1,7 @@
 // The generated maps, as the game loads them, against what the game takes for granted.
 #include <gtest/gtest.h>
 
+#include <map>
 #include <set>
 
 #include "engine/art/tiles.h"
@@ -13,6 +14,8 @@
 #include "game/level/tags.h"
 #include "game/level/tiles.h"
 #include "game/player/korplayer.h"
+#include "game/sectors/doors.h"
+#include "game/sectors/operate.h"
 #include "game/sectors/sprite_elevators.h"
 #include "game/sectors/vehicles.h"
 #include "tests/support/autopilot/route.h"
@@ -102,6 +105,29 @@ TEST_F(SampleMaps, AreWellFormed) {
             EXPECT_EQ(inside(body.x, body.y, body.sectnum), 1) << body.x << ", " << body.y;
             EXPECT_TRUE(tile_has_picture(body.picnum)) << body.picnum;
         }
+    });
+}
+
+// A door without a neighbour at its goal height, or with its tags on the wrong walls, stands still or tears the map.
+TEST_F(SampleMaps, EveryDoorMovesAndLeavesTheMapWellFormed) {
+    const auto shape_of = [](int sectnum) {
+        std::vector<int32_t> shape{sector[sectnum].floorz, sector[sectnum].ceilingz};
+        for (const int w : walls_of(sectnum)) shape.insert(shape.end(), {wall[w].x, wall[w].y});
+        return shape;
+    };
+    for_each_map([&](int) {
+        std::map<int, std::vector<int32_t>> at_rest;
+        for (int sectnum = 0; sectnum < numsectors; ++sectnum) {
+            const int tag = sector[sectnum].lotag;
+            if (!is_door_tag(tag) && tag != SectorTag::SwingingDoor && tag != SectorTag::SlidingSplitDoor &&
+                tag != SectorTag::FloorDoor)
+                continue;
+            at_rest[sectnum] = shape_of(sectnum);
+            operatesector(sectnum);
+        }
+        game_.run_ticks(180);
+        for (const auto& [sectnum, shape] : at_rest) EXPECT_NE(shape_of(sectnum), shape) << "sector " << sectnum;
+        for (int sectnum = 0; sectnum < numsectors; ++sectnum) expect_sound_sector(sectnum);
     });
 }
 

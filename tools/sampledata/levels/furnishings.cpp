@@ -49,11 +49,6 @@ spriterec& add_obstacle(Level& level, Point2 position, int16_t tile) {
     return added;
 }
 
-// The place of the cell, for an island in it.
-Place surroundings(const Level& level, const Cell& cell) {
-    return level.place_under(cell.centre).tagged(0).raised(0, 0);
-}
-
 }  // namespace
 
 spriterec& hang(Level& level, const Cell& cell, int16_t tile, float height, int repeat) {
@@ -62,10 +57,6 @@ spriterec& hang(Level& level, const Cell& cell, int16_t tile, float height, int 
     added.ang = angle_of(-cell.ahead);
     added.z -= static_cast<int32_t>(height * kZPerStep);
     return added;
-}
-
-wallrec& wall_of(Level& level, const Cell& cell) {
-    return level.map().wall_near(level.map().room_at(cell.centre), facing_wall(level, cell).at(0, kHalfCell));
 }
 
 void add_switch(Level& level, const Cell& cell, int16_t tile, int16_t channel) {
@@ -140,8 +131,17 @@ Fitting poster(int16_t tile) {
 
 Fitting graffiti() {
     return [](Level& level, const Cell& cell) {
-        spriterec& paint = hang(level, facing_wall(level, cell), Texture::GraffitiBrick, kStorey / 2, 32);
+        spriterec& paint = hang(level, facing_wall(level, cell), Texture::GraffitiBrick, kStorey / 2, kCellRepeat);
         paint.shade = level.place_under(cell.centre).shade;
+    };
+}
+
+Fitting waterfall(int16_t texture) {
+    return [=](Level& level, const Cell& cell) {
+        const int room = level.map().room_at(cell.centre);
+        wallrec& side = level.map().wall_near(room, facing_wall(level, cell).at(0, kHalfCell));
+        side.picnum = texture;
+        side.lotag = WallTag::PanningDown;
     };
 }
 
@@ -152,19 +152,24 @@ Fitting wall_switch(int16_t channel) {
     };
 }
 
+// In a niche one storey high, since a wall repeats its picture up to the ceiling.
 Fitting drinking_fountain() {
     return [](Level& level, const Cell& cell) {
-        wallrec& side = wall_of(level, cell);
-        side.picnum = Tile::FountainOff;
-        side.cstat |= kWallAlignBottom;
-        side.lotag = WallTag::Fountain;
+        constexpr int32_t kBack = kHalfCell + 64;
+        const Cell front = facing_wall(level, cell);
+        const Place here = level.surroundings(cell);
+        const int niche = level.add_room(front.box(-kHalfCell, kHalfCell, kHalfCell, kBack),
+                                         here.at(here.floor, here.floor + kStorey));
+        wallrec& back = level.map().wall_near(niche, front.at(0, kBack));
+        back.picnum = Tile::FountainOff;
+        back.lotag = WallTag::Fountain;
     };
 }
 
 Fitting lamp() {
     return [](Level& level, const Cell& cell) {
         constexpr int kLampZ = 43 * kPropRepeat * 4;  // the height of the hanging lamp's picture
-        Place pool = surroundings(level, cell).darker(-kPoolShades);
+        Place pool = level.surroundings(cell).darker(-kPoolShades);
         const bool has_panel = pool.look.ceiling == Texture::CeilingTiles;
         if (has_panel) pool.look.ceiling = Texture::CeilingLight;
         const int room = level.add_island(regular_polygon(cell.centre, kPoolRadius, 8), pool);
@@ -210,7 +215,7 @@ Fitting pillar(int16_t texture) {
 
 Fitting mast(float height) {
     return [=](Level& level, const Cell& cell) {
-        level.add_island(cell.square(48), surroundings(level, cell).raised(height, Texture::SteelPanels));
+        level.add_island(cell.square(48), level.surroundings(cell).raised(height, Texture::SteelPanels));
     };
 }
 
@@ -218,7 +223,7 @@ Fitting mast(float height) {
 Fitting crate() {
     return [](Level& level, const Cell& cell) {
         constexpr int32_t kGap = 8;
-        const Place box = surroundings(level, cell).raised(kStorey / 2, Texture::Crate).floored(Texture::Crate);
+        const Place box = level.surroundings(cell).raised(kStorey / 2, Texture::Crate).floored(Texture::Crate);
         level.add_island(cell.box(0, 0, kHalfCell - kGap, kHalfCell - kGap), box);
     };
 }
@@ -226,7 +231,7 @@ Fitting crate() {
 Fitting planter(int16_t plant) {
     return [=](Level& level, const Cell& cell) {
         level.add_island(regular_polygon(cell.centre, 400, 8),
-                         surroundings(level, cell).raised(2, Texture::StoneBlocks).floored(Texture::Grass));
+                         level.surroundings(cell).raised(2, Texture::StoneBlocks).floored(Texture::Grass));
         add_obstacle(level, cell.centre, plant);
     };
 }

@@ -24,6 +24,7 @@ Fitting graffiti();  // for a wall of red brick
 // On the cell's wall. A switch works the sectors whose hitag is its channel.
 Fitting wall_switch(int16_t channel);
 Fitting drinking_fountain();
+Fitting waterfall(int16_t texture);
 
 // A pool of light under a street lamp, a ceiling panel or a hanging lamp, whichever suits the place.
 Fitting lamp();
@@ -38,9 +39,6 @@ Fitting planter(int16_t plant);
 
 // Plays over and over while the player is near.
 Fitting noise(int16_t sound);
-
-// The wall that the cell lies along.
-wallrec& wall_of(Level& level, const Cell& cell);
 
 // A wall sprite on the side of `cell` that lies ahead, with its middle `height` steps above the floor.
 spriterec& hang(Level& level, const Cell& cell, int16_t tile, float height, int repeat);

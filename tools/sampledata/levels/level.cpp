@@ -19,11 +19,10 @@ constexpr int kMapVersion = 6;
 // A sector's `visibility` counts from 240, at which nothing fades with distance.
 constexpr uint8_t kOutdoorVisibility = 244, kIndoorVisibility = 252;
 
-constexpr int kFenceRepeat = 32;  // a texture as wide as a cell
 constexpr int32_t kFenceInset = 16;
 
 bool can_step(const Place& from, const Place& to) {
-    if (from.kind == Place::Kind::Passage || to.kind == Place::Kind::Passage) return to.is_open();
+    if (from.passage || to.passage) return to.is_open();
     return to.is_open() && std::abs(to.floor - from.floor) <= kHighestStep;
 }
 
@@ -123,8 +122,8 @@ void Level::build_fence(Point2 middle, Point2 outward) {
     const Place& place = meaning(plan_.place_at(inside));
     if (place.fenced_from.find(plan_.place_at(beyond)) == std::string::npos) return;
 
-    spriterec& fence = add_sprite(inside, place.fence, kFenceRepeat);
-    fence.xrepeat = std::lround(kFenceRepeat * std::hypot(outward.x, outward.y));
+    spriterec& fence = add_sprite(inside, place.fence, kCellRepeat);
+    fence.xrepeat = std::lround(kCellRepeat * std::hypot(outward.x, outward.y));
     fence.cstat = kSpriteWall;
     fence.ang = angle_of(outward);
     for (const Point2 point : {inside, beyond}) map_.wall_near(map_.room_at(point), point).cstat |= kWallBlocking;
@@ -135,7 +134,7 @@ bool Level::in_view(Point2 a, Point2 b) const {
     const int strides = std::max(std::abs(b.x - a.x), std::abs(b.y - a.y)) / kStride + 1;
     for (int stride = 1; stride < strides; ++stride) {
         const Point2 point = a + Point2{(b.x - a.x) * stride / strides, (b.y - a.y) * stride / strides};
-        if (!meaning(plan_.place_at(point)).is_open()) return false;
+        if (!meaning(plan_.place_at(point)).is_clear()) return false;
     }
     return true;
 }

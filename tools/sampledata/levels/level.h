@@ -15,6 +15,8 @@ namespace sampledata {
 
 inline constexpr char kStartMark = '@';  // the thing where the player starts
 
+inline constexpr int kCellRepeat = 32;  // at which a sprite of a texture is a cell wide and a storey high
+
 struct Legend {
     std::map<char, Place> places;
     std::map<char, Fitting> things;
@@ -56,9 +58,12 @@ public:
     const Place& place_of_room(int room) const { return room_places_.at(room); }
     const Place& place_under(Point2 point) const { return place_of_room(map_.room_at(point)); }
 
+    // The cell's place without its tags and its side, to derive an island from.
+    Place surroundings(const Cell& cell) const { return place_under(cell.centre).tagged(0).raised(0, 0); }
+
     Point2 start() const { return centre_of(start_); }
 
-    // Whether no solid cell lies between two points.
+    // Whether no wall or door lies between two points.
     bool in_view(Point2 a, Point2 b) const;
 
     // The centre of the cell that a player from the start passes `cells` before this one.

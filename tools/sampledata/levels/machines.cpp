@@ -7,17 +7,9 @@
 
 #include "game/level/tags.h"
 #include "game/level/tiles.h"
-#include "tools/sampledata/levels/furnishings.h"
 
 namespace sampledata {
 namespace {
-
-constexpr int kCellRepeat = 32;  // at which a texture is as wide as a cell
-
-// The place of the cell, for a machine in it.
-Place surroundings(const Level& level, const Cell& cell) {
-    return level.place_under(cell.centre).tagged(0);
-}
 
 // The middle of the lane, with rounded corners: a vehicle turns at once to face its next point.
 std::vector<Point2> route_round(Level& level, int room, Point2 start) {
@@ -54,7 +46,7 @@ void add_vehicle_marker(Level& level, Point2 position, int16_t tile, int16_t hit
 
 // Drawn heading east: a deck to ride on, too high for actors, with a cab that runs over whoever it catches.
 void add_vehicle_body(Level& level, const Cell& pivot, const Vehicle& kind) {
-    Place deck = surroundings(level, pivot).raised(5, kind.deck).floored(Texture::TreadPlate, kPlaneAlignToWall);
+    Place deck = level.surroundings(pivot).raised(5, kind.deck).floored(Texture::TreadPlate, kPlaneAlignToWall);
     deck = deck.tagged(0, VehicleTag::First).darker(-3);
     const int room = level.add_island({pivot.at(-384, -1024), pivot.at(-384, 768), pivot.at(-192, 1024),
                                        pivot.at(192, 1024), pivot.at(384, 768), pivot.at(384, -1024)},
@@ -66,7 +58,7 @@ void add_vehicle_body(Level& level, const Cell& pivot, const Vehicle& kind) {
 }
 
 int add_pad(Level& level, const Cell& cell, int16_t lotag, int16_t hitag) {
-    const Place pad = surroundings(level, cell).raised(1, Texture::VirtualGrid).floored(Texture::WarpPad);
+    const Place pad = level.surroundings(cell).raised(1, Texture::VirtualGrid).floored(Texture::WarpPad);
     level.add_light(cell.centre);
     return level.add_island(regular_polygon(cell.centre, 480, 8), pad.darker(-pad.shade).tagged(lotag, hitag));
 }
@@ -90,7 +82,7 @@ Fitting vehicle(Vehicle kind) {
 
 Fitting raft() {
     return [](Level& level, const Cell& cell) {
-        const Place deck = surroundings(level, cell).raised(1, Texture::Planks);
+        const Place deck = level.surroundings(cell).raised(1, Texture::Planks);
         const int room = level.add_island(cell.square(448),
                                           deck.floored(Texture::Planks, kPlaneAlignToWall).tagged(SectorTag::Drag));
         level.map().walls(room).front()->lotag = WallTag::DragHandle;
@@ -106,7 +98,7 @@ Fitting rotor(int16_t texture, float height) {
             cross.insert(cross.end(),
                          {arm.at(-kHalfBlade, kArm), arm.at(kHalfBlade, kArm), arm.at(kHalfBlade, kHalfBlade)});
         }
-        const Place blades = surroundings(level, cell).raised(height, texture).floored(texture, kPlaneAlignToWall);
+        const Place blades = level.surroundings(cell).raised(height, texture).floored(texture, kPlaneAlignToWall);
         level.add_island(cross, blades.tagged(SectorTag::RevolvingDoor));
     };
 }
@@ -133,7 +125,7 @@ Fitting hoist() {
 
 Fitting jack(int16_t kind) {
     return [=](Level& level, const Cell& cell) {
-        const Place slab = surroundings(level, cell).raised(1, Texture::HazardStripes).floored(Texture::TreadPlate);
+        const Place slab = level.surroundings(cell).raised(1, Texture::HazardStripes).floored(Texture::TreadPlate);
         level.add_island(cell.square(448), slab.tagged(kind));
     };
 }
@@ -142,7 +134,7 @@ Fitting jack(int16_t kind) {
 Fitting trapdoor(int16_t channel) {
     return [=](Level& level, const Cell& cell) {
         constexpr int32_t kRim = 480, kPit = 416;
-        const Place hatch = surroundings(level, cell).floored(Texture::HazardStripes);
+        const Place hatch = level.surroundings(cell).floored(Texture::HazardStripes);
         level.map().add_hole(level.map().room_at(cell.centre), cell.square(kRim));
         const int pit =
             level.add_room(cell.box(-kRim, -kPit, kRim, kPit), hatch.acid(6).tagged(SectorTag::FloorDoor, channel));
@@ -178,14 +170,6 @@ Fitting harmful(int16_t damage) {
     return [=](Level& level, const Cell& cell) {
         level.add_effect(cell.centre, EffectTag::Damage, damage);
         level.add_effect(cell.centre, EffectTag::Interval, 60);
-    };
-}
-
-Fitting waterfall(int16_t texture) {
-    return [=](Level& level, const Cell& cell) {
-        wallrec& side = wall_of(level, cell);
-        side.picnum = texture;
-        side.lotag = WallTag::PanningDown;
     };
 }
 

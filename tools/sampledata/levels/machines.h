@@ -40,9 +40,6 @@ Fitting teleporter(int16_t channel);
 Fitting conveyor();               // carries toward the far end of the belt from the cell
 Fitting harmful(int16_t damage);  // twice a second
 
-// On the cell's wall.
-Fitting waterfall(int16_t texture);
-
 // A flat emblem that spins in the air.
 Fitting spinner(int16_t tile, float height);
 

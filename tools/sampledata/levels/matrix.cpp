@@ -47,10 +47,10 @@ CCCCCC- -@- CCCCCC
 CCCCCCCCCCCCCCCCCC
 )";
 
-// The whole cell is the altar's place, so that there is room to stand in it beside the altar.
+// The use key works anywhere on the pad, which is wide enough to stand on beside the altar.
 Fitting altar(int symbol) {
     return [=](Level& level, const Cell& cell) {
-        const Place pad = level.place_under(cell.centre).raised(1, VirtualCircuit).floored(WarpPad).darker(-4);
+        const Place pad = level.surroundings(cell).raised(1, VirtualCircuit).floored(WarpPad).darker(-4);
         level.add_island(regular_polygon(cell.centre, 760, 8), pad.tagged(SectorTag::Altar, symbol));
         level.add_sprite(cell.centre, kAltarTiles[symbol], 32).shade = -8;
     };

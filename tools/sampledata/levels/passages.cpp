@@ -132,31 +132,31 @@ Place stairs(Point2 axis) {
 }
 
 Place rising_door(int16_t texture, int16_t style) {
-    return passage([=](Level& level, const Cell& cell) {
+    return door([=](Level& level, const Cell& cell) {
         add_leaf(level, cell, SectorTag::CeilingDoor, 0, texture);
         if (style != 0) level.add_effect(cell.centre, EffectTag::DoorSound, style);
     });
 }
 
 Place sinking_door(int16_t texture) {
-    return passage(
+    return door(
         [=](Level& level, const Cell& cell) { add_leaf(level, cell, SectorTag::FloorLiftDoor, kStorey, texture); });
 }
 
 Place jaw_door(int16_t texture) {
-    return passage(
+    return door(
         [=](Level& level, const Cell& cell) { add_leaf(level, cell, SectorTag::SplitDoor, kStorey / 2, texture); });
 }
 
 Place sliding_door(int16_t texture, int16_t kind) {
-    return passage([=](Level& level, const Cell& cell) {
+    return door([=](Level& level, const Cell& cell) {
         add_sliding_panels(level, cell, {kHalfCell, kHalfCell}, doorway(level, cell).tagged(kind), texture);
     });
 }
 
 // The leaf turns to the left, so it hangs at the near left corner.
 Place swinging_door() {
-    return passage([](Level& level, const Cell& cell) {
+    return door([](Level& level, const Cell& cell) {
         constexpr int32_t kHinge = 488, kFace = -472, kThickness = 32;
         const Place frame = doorway(level, cell).walled(Texture::WoodPanels).floored(Texture::Planks);
         const int number = level.add_room(cell.square(kHalfCell), frame.tagged(SectorTag::SwingingDoor));
@@ -171,7 +171,7 @@ Place swinging_door() {
 }
 
 Place card_door(Card card) {
-    return passage([=](Level& level, const Cell& cell) {
+    return door([=](Level& level, const Cell& cell) {
         const bool red = card == Card::Red;
         const int16_t channel = kFirstCardChannel + static_cast<int>(card);
         const int leaf =
@@ -182,7 +182,7 @@ Place card_door(Card card) {
 }
 
 Place barrier(int16_t channel) {
-    return passage([=](Level& level, const Cell& cell) {
+    return door([=](Level& level, const Cell& cell) {
         const int leaf = add_leaf(level, cell, SectorTag::DropPlatform, kStorey, Texture::HazardStripes);
         level.map().room(leaf).hitag = channel;
     });

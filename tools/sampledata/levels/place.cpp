@@ -83,4 +83,8 @@ Place passage(Fitting build) {
     return {.kind = Place::Kind::Passage, .passage = std::move(build)};
 }
 
+Place door(Fitting build) {
+    return {.kind = Place::Kind::Door, .passage = std::move(build)};
+}
+
 }  // namespace sampledata

@@ -33,6 +33,7 @@ struct Place {
     enum class Kind {
         Room,     // each region is one sector
         Passage,  // each cell is built by `passage`
+        Door,     // a passage that cannot be seen through
         Solid,
         Facade,  // solid, and shows its `side` only out of doors
     };
@@ -50,7 +51,8 @@ struct Place {
     Fitting passage = {};
 
     bool has_sky() const { return look.ceiling >= Texture::NightSky; }
-    bool is_open() const { return kind == Kind::Passage || (kind == Kind::Room && ceiling > floor); }
+    bool is_open() const { return passage || (kind == Kind::Room && ceiling > floor); }
+    bool is_clear() const { return is_open() && kind != Kind::Door; }
 
     // Each of these returns a changed copy.
     Place at(float new_floor, float new_ceiling) const;
@@ -75,5 +77,6 @@ Place room(Surfaces look, float floor, float ceiling, int shade);
 Place solid(int16_t texture = 0);
 Place facade(int16_t texture);
 Place passage(Fitting build);
+Place door(Fitting build);
 
 }  // namespace sampledata

@@ -23,7 +23,7 @@ constexpr std::string_view kPlaza = R"(
 ######################H HaH H H H H HaH ####################
 ##YkY$YbYe######MMMMMMMMMMMMMMKKMMMMMMMMMMMMMM##############
 ##YrY*Y Ya######MMU1U U*U U U U2U U U*U U1MM################
-######Y$########MMU UaU U U U U U U U UaU MM################
+######Y$########MMUhUaU U U U U U U U UaUmMM################
 ####YqYo######//. . . . . . ======. . . . . . \\GGGGGGGGGGGG
 ######++####BB. .t. .*. . . . . . . . . .*. .t. GG##########
 ##R R R R5##BB. . T T T T T TyT T T T T T T . . GGPgP PrPm##

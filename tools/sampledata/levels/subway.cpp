@@ -118,7 +118,7 @@ Rows half_plan(bool north) {
 }
 
 Plan line_plan() {
-    constexpr int kStartCharacter = 7;
+    constexpr int kStartCharacter = 2 * 5 + 1;
     Rows north = half_plan(true), south = half_plan(false);
     north.back()[kStartCharacter] = kStartMark;
     std::string text;

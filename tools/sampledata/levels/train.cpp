@@ -15,7 +15,7 @@ constexpr int32_t kSkin = 96;
 constexpr int32_t kHalfDoor = 448;
 
 // Where the panes are painted on a cell's width of the car's side.
-constexpr struct { int32_t from, to; } kPanes[] = {{-408, -48}, {48, 408}};
+constexpr struct { int32_t from, to; } kPanes[] = {{-384, -64}, {64, 384}};
 
 void add_side(Level& level, const Cell& side, const Place& inside) {
     const Cell doorway{side.at(0, kHalfWidth - kSkin / 2), side.ahead};

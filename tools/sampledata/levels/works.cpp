@@ -78,8 +78,8 @@ constexpr std::string_view kDepot = R"(
 ZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZ
 ZZ~ ~ ~ ~ ~ ~ ~ ~ ~ ~ ~ ~ ~ ~ ~ ~ ~ ~ ~ ~ ~ ~ ~ ~ ~ ~ ~ ~ ZZ
 ZZ~ ~ ~ ~ ~ ~ ~ ~ ~ //E E E E E E E E E E E E E NNNNNNNN~ ZZ
-ZZ~ ~ ~ ~ ~ ~ ~ ~ //EmE EbE R R E EaE E E E*EbE NNNNNNNN~ ZZ
-ZZ~ ~ ~ ~ ~ ~ ~ ~ E E*E E E E E E E E V V E E!ExX NNNNNN~ ZZ
+ZZ~ ~ ~ ~ ~ ~ ~ ~ //EmE EbE Q Q E EaE E E E*EbE NNNNNNNN~ ZZ
+ZZ~ ~ ~ ~ ~ ~ ~ ~ E E*E E E E E E E E Q Q E E!ExX NNNNNN~ ZZ
 ZZ~ ~ ~ ~ ~ ~ ~ ~ \\ErE EaE EeE E E E E E E E E NNNNNNNN~ ZZ
 ZZ~ ~ ~ ~ ~ ~ ~ ~ ~ \\E E E E E E E E E E E EpE NNNNNNNN~ ZZ
 ZZ~ ~ ~ ~ ~ ~ ~ ~ ~ ~ ~ ~ ~ ~ ~ ==~ ~ ~ ~ ~ ~ ~ ~ ~ ~ ~ ~ ZZ
@@ -193,6 +193,7 @@ Level depot(const District& district) {
                             {'N', facade(OfficeWindow)},
                             {'R', containers(yard, 2, district.dressed(Tint::Red, Tint::Yellow))},
                             {'V', containers(yard, 2, 0)},
+                            {'Q', containers(deck, 1, 0)},
                             {'G', containers(yard, 1, district.dressed(Tint::Green, Tint::Orange))},
                             {'O', yard.raised(55, HazardStripes)},
                             {'C', yard.skyline(kStorey, Corrugated)},
