@@ -14,6 +14,7 @@ constexpr size_t kEntryHeaderSize = 6;  // a message's length and number
 constexpr size_t kEntryRoom = kEntryHeaderSize + kMaxMessageLength;
 constexpr uint16_t kEndOfEntries = 0;  // in place of a length
 
+// What each value of the leading byte adds to the CRC.
 constexpr auto crctab16 = [] {
     constexpr unsigned kPolynomial = 0x1021;
     std::array<uint16_t, 256> table{};

@@ -45,9 +45,9 @@ bool check_presence(int player) {
     Peer& peer = peers[player];
     if (!peer.route.remote.known() || peer.lastrecvtims == 0) return false;
     if (std::exchange(peer.prevlastrecvtims, peer.lastrecvtims) != peer.lastrecvtims) {
-        if (!std::exchange(peer.live, true)) wrenkprintf("mmulti: Player %d is here\n", player);
+        if (!std::exchange(peer.playerslive, true)) wrenkprintf("mmulti: Player %d is here\n", player);
     } else if (GetTickCount() - peer.lastrecvtims > kSilenceLimitMs) {
-        if (std::exchange(peer.live, false)) wrenkprintf("mmulti: Player %d has gone\n", player);
+        if (std::exchange(peer.playerslive, false)) wrenkprintf("mmulti: Player %d has gone\n", player);
         return false;
     }
     return true;

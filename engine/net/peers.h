@@ -19,7 +19,7 @@ struct Peer {
     int32_t lastsendtims = 0;      // when it was last sent to
     int32_t lastrecvtims = 0;      // when it was last heard; 0: never
     int32_t prevlastrecvtims = 0;  // the same, as the previous connection step saw it
-    bool live = false;             // announced as here
+    bool playerslive = false;      // announced as here
 
     // Whether the interval has passed since the last datagram to it; if so, a new one begins.
     bool take_turn_to_send(int32_t interval_ms);

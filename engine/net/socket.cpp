@@ -15,7 +15,7 @@
 namespace net {
 namespace {
 
-Descriptor mysock;
+Descriptor mysock;       // the one socket
 int domain = AF_UNSPEC;  // the socket's address family
 
 enum class Opening { Done, TryIpv4, Failed };

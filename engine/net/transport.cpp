@@ -10,6 +10,7 @@ namespace {
 
 constexpr int32_t kSendIntervalMs = 25;
 
+// Sends a player what is pending, unless the last datagram is too recent.
 void dosendpackets(int player) {
     Peer& peer = peers[player];
     if (peer.route.remote.known() && peer.take_turn_to_send(kSendIntervalMs))

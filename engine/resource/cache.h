@@ -19,6 +19,7 @@ inline constexpr uint8_t kLockPermanent = 255;  // held for the whole run
 void initcache(uint8_t* start, size_t size);
 
 // Forgets the region and its blocks, without touching their owners, so that the region can be released.
+// An owner that is to be used with a later region must null its own pointer.
 void uninitcache();
 
 // Places a block, aligned to 16 bytes, and stores its address in *owner. Ends the process when *lock is kLockFree or

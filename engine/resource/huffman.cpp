@@ -13,6 +13,9 @@ constexpr size_t kDistanceSymbols = 32;
 constexpr int kValidDistanceSymbols = 30;
 constexpr size_t kLengthSymbols = 19;  // of the code in which code lengths are written
 constexpr int kRepeatPreviousSymbol = 16;
+constexpr int kShortestMatch = 3;   // in bytes
+constexpr int kLengthsPerStep = 4;  // symbols that share one number of extra bits
+constexpr int kDistancesPerStep = 2;
 
 constexpr Symbol plain(int value) {
     return {.kind = Symbol::kPlain, .value = static_cast<uint16_t>(value)};
@@ -37,14 +40,15 @@ constexpr auto kLiteralAlphabet = [] {
     std::array<Symbol, kMaxSymbols> symbols{};
     for (int byte = 0; byte < kEndOfBlockSymbol; ++byte) symbols[byte] = plain(byte);
     symbols[kEndOfBlockSymbol].kind = Symbol::kEndOfBlock;
-    fill_ranges(std::span(symbols).subspan(kFirstLengthSymbol, kLongestMatchSymbol - kFirstLengthSymbol), 3, 4);
+    fill_ranges(std::span(symbols).subspan(kFirstLengthSymbol, kLongestMatchSymbol - kFirstLengthSymbol),
+                kShortestMatch, kLengthsPerStep);
     symbols[kLongestMatchSymbol] = range(kLongestMatch, 0);
     return symbols;
 }();
 
 constexpr auto kDistanceAlphabet = [] {
     std::array<Symbol, kDistanceSymbols> symbols{};
-    fill_ranges(std::span(symbols).first(kValidDistanceSymbols), 1, 2);
+    fill_ranges(std::span(symbols).first(kValidDistanceSymbols), 1, kDistancesPerStep);
     return symbols;
 }();
 

@@ -21,6 +21,7 @@ constexpr size_t kWindowSize = 4 * kHistory;
 constexpr size_t kLeastStep = 16384;  // decoded at once, however little is asked for
 constexpr size_t kCopyStride = 16;
 constexpr size_t kWindowSlack = kLongestMatch + kCopyStride;  // the last match of a step runs past its limit
+constexpr uint32_t kLengthComplement = 0xffff;  // a stored block repeats its length with these bits inverted
 
 enum class Phase { BlockHeader, StoredBlock, CodedBlock, Finished, Damaged };
 enum BlockType { kStoredBlock, kFixedBlock, kDynamicBlock };
@@ -120,7 +121,7 @@ Phase Inflater::State::read_stored_header() {
     bits.skip_to_byte_boundary();
     stored_left = bits.getbits(16);
     const uint32_t complement = bits.getbits(16);
-    return !bits.overrun() && (stored_left ^ complement) == 0xffff ? Phase::StoredBlock : Phase::Damaged;
+    return !bits.overrun() && (stored_left ^ complement) == kLengthComplement ? Phase::StoredBlock : Phase::Damaged;
 }
 
 Phase Inflater::State::copy_stored(size_t limit) {

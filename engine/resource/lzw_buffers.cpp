@@ -13,6 +13,7 @@ struct CachedBuffer {
     uint8_t lock = kLockFree;
 };
 
+// In the order of the fields of WorkBuffers.
 CachedBuffer lzwbuf1{kDictionaryRoom};
 CachedBuffer lzwbuf2{kDictionaryRoom * sizeof(int16_t)};
 CachedBuffer lzwbuf3{kDictionaryRoom * sizeof(int16_t)};

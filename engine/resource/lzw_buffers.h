@@ -10,9 +10,9 @@ namespace lzw {
 
 // Each table has a place for every dictionary entry.
 struct WorkBuffers {
-    uint8_t* bytes;
-    int16_t* first_links;
-    int16_t* second_links;
+    uint8_t* bytes;         // compressing: an entry's last byte; expanding: the string in hand, backward
+    int16_t* first_links;   // compressing: its first child; expanding: its last byte
+    int16_t* second_links;  // compressing: its next sibling; expanding: the entry that it extends
     std::span<uint8_t, kLzwRawLimit> raw;
     std::span<uint8_t, kLzwBlockLimit> block;
 };

@@ -55,8 +55,8 @@ struct GroupEntry {
 
 // There is one member stream, on which the open members take turns.
 struct ArchiveMember {
-    std::string name;
-    int32_t position = 0;  // kept while another member has the stream
+    std::string filenamsav;  // its name, by which it is opened again
+    int32_t filepos = 0;     // its position, kept while another member has the stream
 
     int32_t read(void* buffer, int32_t size) { return take_stream() ? kzread(buffer, size) : -1; }
     int32_t seek(int32_t offset, int whence) { return take_stream() ? kzseek(offset, whence) : -1; }
@@ -77,24 +77,24 @@ Kind* file_of_kind(kfilehandle handle) {
     return file ? std::get_if<Kind>(&*file) : nullptr;
 }
 
-ArchiveMember* stream_owner = nullptr;
+ArchiveMember* kzcurhand = nullptr;  // the one that has the member stream; null while none is open
 
 // A handle whose group file was closed under it is free, but reads as ended until it is closed or used again.
 std::array<bool, kMaxOpenResources> lost_its_group{};
 
 void release_stream() {
-    if (!stream_owner) return;
-    stream_owner->position = kztell();
-    stream_owner = nullptr;
+    if (!kzcurhand) return;
+    kzcurhand->filepos = kztell();
+    kzcurhand = nullptr;
     kzclose();
 }
 
 bool ArchiveMember::take_stream() {
-    if (stream_owner == this) return true;
+    if (kzcurhand == this) return true;
     release_stream();
-    if (!kzipopen(name)) return false;
-    kzseek(position, SEEK_SET);
-    stream_owner = this;
+    if (!kzipopen(filenamsav)) return false;
+    kzseek(filepos, SEEK_SET);
+    kzcurhand = this;
     return true;
 }
 
@@ -211,7 +211,7 @@ int32_t kfilelength(kfilehandle handle) {
 
 void kclose(kfilehandle handle) {
     if (!in_range(handle)) return;
-    if (file_of_kind<ArchiveMember>(handle) == stream_owner) release_stream();
+    if (file_of_kind<ArchiveMember>(handle) == kzcurhand) release_stream();
     open_files[handle].reset();
     lost_its_group[handle] = false;
 }

@@ -10,10 +10,10 @@
 namespace {
 
 struct Search {
-    std::string wildcard;
-    size_t folder_length = 0;  // of the wildcard's folder part, separator included
-    FolderHandle folder;       // null once it has been listed
-    size_t members_left = 0;   // the index is walked from its end
+    std::string wildst;         // the wildcard
+    size_t wildstpathleng = 0;  // the length of its folder part, separator included
+    FolderHandle hfind;         // that folder; null once it has been listed
+    size_t members_left = 0;    // the index is walked from its end
 };
 
 Search search;
@@ -24,15 +24,15 @@ bool is_listed(const Bdirent& entry) {
 }
 
 std::optional<std::string> next_folder_entry() {
-    if (!search.folder) return std::nullopt;
-    const std::string_view mask = std::string_view(search.wildcard).substr(search.folder_length);
-    while (const Bdirent* entry = Breaddir(search.folder)) {
+    if (!search.hfind) return std::nullopt;
+    const std::string_view mask = std::string_view(search.wildst).substr(search.wildstpathleng);
+    while (const Bdirent* entry = Breaddir(search.hfind)) {
         if (!is_listed(*entry) || !wildmatch(entry->name, mask)) continue;
-        std::string path = search.wildcard.substr(0, search.folder_length).append(entry->name);
+        std::string path = search.wildst.substr(0, search.wildstpathleng).append(entry->name);
         if (S_ISDIR(entry->mode)) path += '/';
         if (path.size() <= kMaxMemberName) return path;
     }
-    search.folder.reset();
+    search.hfind.reset();
     return std::nullopt;
 }
 
@@ -40,7 +40,7 @@ std::optional<std::string> next_member() {
     search.members_left = std::min(search.members_left, zip::members().size());  // the index may have been emptied
     while (search.members_left > 0) {
         const std::string& name = zip::members()[--search.members_left].name;
-        if (wildmatch(name, search.wildcard)) return kMemberMark + name;
+        if (wildmatch(name, search.wildst)) return kMemberMark + name;
     }
     return std::nullopt;
 }
@@ -51,9 +51,9 @@ void kzfindfilestart(std::string_view wildcard) {
     search = {};
     if (wildcard.empty() || wildcard.size() > kMaxMemberName) return;
     const size_t separator = wildcard.find_last_of("/\\");
-    search.wildcard = wildcard;
-    search.folder_length = separator == std::string_view::npos ? 0 : separator + 1;
-    search.folder = Bopendir(search.folder_length > 0 ? search.wildcard.substr(0, search.folder_length) : ".");
+    search.wildst = wildcard;
+    search.wildstpathleng = separator == std::string_view::npos ? 0 : separator + 1;
+    search.hfind = Bopendir(search.wildstpathleng > 0 ? search.wildst.substr(0, search.wildstpathleng) : ".");
     search.members_left = zip::members().size();
 }
 
