@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <cerrno>
+#include <new>
 #include <optional>
 
 #include "sound/mixer/mixer.h"
@@ -64,11 +65,17 @@ void MV_ReleaseVorbisVoice(mv_vorbisstate* state) {
 }
 
 // Null when the image cannot be opened.
-std::shared_ptr<mv_vorbisstate> open_decoder(SoundData image) {
+std::shared_ptr<mv_vorbisstate> open_decoder(SoundData image) try {
     std::shared_ptr<mv_vorbisstate> state(new mv_vorbisstate{.image = image}, MV_ReleaseVorbisVoice);
     const int result = ov_open_callbacks(state.get(), &state->file, nullptr, 0, vorbis_callbacks);
-    if (result >= 0) return state;
-    SNX_Message("MV_PlayLoopedVorbis: err %d\n", result);
+    if (result < 0) {
+        SNX_Message("MV_PlayLoopedVorbis: err %d\n", result);
+        return nullptr;
+    }
+    // Opening a chained image leaves the decoder behind the first link when that has only one page of samples.
+    if (ov_pcm_tell(&state->file) > 0) ov_pcm_seek_page(&state->file, 0);
+    return state;
+} catch (const std::bad_alloc&) {
     return nullptr;
 }
 
@@ -89,9 +96,11 @@ SoundData decode_block(mv_vorbisstate& state, bool& looping) {
     constexpr int kLittleEndian = 0;
     constexpr int kBytesPerSample = 2;
     constexpr int kSigned = 1;
+    // The decoder calls less room than a frame an error, and a stereo link may follow an odd number of mono samples.
+    constexpr int kLargestFrame = 2 * kBytesPerSample;
     size_t total = 0;
     bool just_rewound = false;
-    while (total < state.block.size()) {
+    while (total + kLargestFrame <= state.block.size()) {
         const long result = ov_read(&state.file, reinterpret_cast<char*>(&state.block[total]),
                                     static_cast<int>(state.block.size() - total), kLittleEndian, kBytesPerSample,
                                     kSigned, &state.stream);

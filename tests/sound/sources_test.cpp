@@ -207,6 +207,23 @@ TEST_F(Sources, ALoopedOggWithoutSamplesEnds) {
     EXPECT_THAT(mix_to_end(), IsEmpty());
 }
 
+TEST_F(Sources, AChainedOggPlaysItsFirstLinkHoweverShort) {
+    const Recording opening = record("a.ogg", "-r 44100 -c 1", "0.1 sine 300");
+    const Bytes chain = joined({opening.image, record("b.ogg", "-r 44100 -c 1", "0.5 pinknoise").image});
+    start({kRate, 1, 16});
+    FX_PlayAuto(chain, {}, {});
+    EXPECT_EQ(first(opening.decoded.size()), opening.decoded);
+}
+
+TEST_F(Sources, AChainedOggGoesOnInStereoAfterAnOddNumberOfMonoSamples) {
+    const Recording opening = record("a.ogg", "-r 44100 -c 1", "0.5002 sine 300");
+    ASSERT_EQ(opening.decoded.size() % 2, 1U);
+    const Bytes chain = joined({opening.image, record("b.ogg", "-r 44100 -c 2", "1 pinknoise").image});
+    start({kRate, 1, 16});
+    FX_PlayAuto(chain, {}, {});
+    EXPECT_GT(mix_to_end().size(), size_t{kRate});
+}
+
 TEST_F(Sources, AChainedOggChangesFormat) {
     const Bytes chain = joined(
         {record("a.ogg", "-r 8000 -c 1", "3 pinknoise").image, record("b.ogg", "-r 22050 -c 2", "2 pinknoise").image});
