@@ -1,3 +1,5 @@
+// The effects front end: chooses the driver, and turns the mixer's failures into this layer's codes.
+
 #include "sound/effects.h"
 
 #include "sound/drivers/selection.h"

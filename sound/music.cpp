@@ -1,3 +1,5 @@
+// The music front end: chooses the driver, and passes everything else to the sequencer.
+
 #include "sound/music.h"
 
 #include <numeric>

@@ -1,3 +1,5 @@
+// Message output and sleeping for the sound library.
+
 #include "sound/services.h"
 
 #include <chrono>

@@ -1,3 +1,5 @@
+// SDL's audio device, and format conversion through an SDL_AudioStream.
+
 #include "sound/drivers/audio_device.h"
 
 #include <SDL.h>

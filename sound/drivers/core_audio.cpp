@@ -1,3 +1,5 @@
+// The graph and its two users, and what the audio thread does for each slice of output.
+
 #include "sound/drivers/core_audio.h"
 
 #include <algorithm>
@@ -245,7 +247,7 @@ void CoreAudioDrv_MIDI_HaltPlayback() {
     tick_function = nullptr;
 }
 
-// Both steps truncate, so songs run a little fast (229 frames for 229.7). That is the pace they are known at.
+// Both steps truncate, so songs run a little fast (229 frames for 229.7). Rounding would change every song's pace.
 void CoreAudioDrv_MIDI_SetTempo(int tempo, int division) {
     const int64_t ticks_per_minute = std::max<int64_t>(1, int64_t{tempo} * division);
     const int64_t seconds_per_tick = (int64_t{60} << 16) / ticks_per_minute;  // 16.16

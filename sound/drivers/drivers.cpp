@@ -1,3 +1,5 @@
+// The table of drivers, and the dispatchers that call into the selected rows.
+
 #include "sound/drivers/drivers.h"
 
 #include <array>

@@ -1,3 +1,5 @@
+// FluidSynth as a plain renderer: events go in, and samples come out when they are asked for.
+
 #include "sound/drivers/synthesiser.h"
 
 #include <fluidsynth.h>

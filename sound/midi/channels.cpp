@@ -1,3 +1,5 @@
+// The sixteen channels' volumes and reroutes, and the messages that silence and reset a synthesiser.
+
 #include "sound/midi/channels.h"
 
 #include <algorithm>
@@ -129,7 +131,7 @@ void send_program(int channel, int program) {
 }
 
 // A continuation goes out as a message of its own, with 0xF0 in front like any other.
-void send_sysex(SoundData payload) {
+void _MIDI_SysEx(SoundData payload) {
     sysex_message.assign(1, kSysex);
     sysex_message.insert(sysex_message.end(), payload.begin(), payload.end());
     if (!std::ranges::equal(sysex_message, _GSResetSysex)) call(output().sysex, sysex_message);

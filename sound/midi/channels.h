@@ -60,7 +60,7 @@ void send(const Event& event);
 void send_program(int channel, int program);
 
 // Sends a SysEx event, unless it is the GS reset: that would undo the channel volumes.
-void send_sysex(SoundData payload);
+void _MIDI_SysEx(SoundData payload);
 
 // Records the song's volume for a channel, and sends it scaled by the user's and the master volume.
 void _MIDI_SetChannelVolume(int channel, int volume);

@@ -1,3 +1,5 @@
+// Loading, starting, stopping and seeking the one song.
+
 #include "sound/midi/sequencer.h"
 
 #include <new>

@@ -146,7 +146,7 @@ void play_track(Tick& tick, midi_track& track) {
         if (event.has_channel())
             play_channel_event(tick, track, event);
         else if (event.is_sysex())
-            send_sysex(event.payload);
+            _MIDI_SysEx(event.payload);
         else if (event.status == kMeta)
             _MIDI_MetaEvent(tick.song, track, event);
         if (track.active) track.delay = read_delta(track.cursor);

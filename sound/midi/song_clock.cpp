@@ -1,3 +1,5 @@
+// Counting ticks into beats, measures and seconds.
+
 #include "sound/midi/song_clock.h"
 
 namespace midi {

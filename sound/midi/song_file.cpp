@@ -1,3 +1,5 @@
+// Taking a Standard MIDI File apart without reading beyond a chunk's end.
+
 #include "sound/midi/song_file.h"
 
 #include <array>
@@ -49,7 +51,7 @@ uint32_t read_quantity(ByteReader& reader) {
 void read_channel_data(ByteReader& reader, Event& event) {
     event.data1 = reader.read<uint8_t>();
     if (_MIDI_CommandLengths[(event.status - kNoteOff) >> 4] == 2) event.data2 = reader.read<uint8_t>();
-    // Songs written for this sequencer follow the mono mode controller with one more byte.
+    // The mono mode controller is taken to carry one more byte than the others; songs that use it rely on that.
     if (event.command() == kControlChange && event.data1 == kMonoMode) reader.pad(1);
 }
 

@@ -1,3 +1,5 @@
+// The sixteen kernels: one loop, compiled for each pair of output and source format.
+
 #include "sound/mixer/kernels.h"
 
 #include <algorithm>

@@ -1,3 +1,5 @@
+// Starting and stopping the mixer, and filling the ring's buffers from the playing voices.
+
 #include "sound/mixer/mixer.h"
 
 #include <algorithm>
@@ -20,9 +22,9 @@ constexpr int kDefaultReverbDelay = 3 * kBufferFrames;
 alignas(int16_t) std::array<uint8_t, kRingBytes> MV_MixBuffer;  // the ring
 int MV_BufferSize = 0;                                          // in bytes
 int MV_NumberOfBuffers = 0;
-int MV_MixPage = 0;  // the buffer filled last
-int MV_TotalVolume = kMaxSoundLevel;
-int lockdepth = 0;  // a plain count, because only the main thread uses it
+int MV_MixPage = 0;                   // the buffer filled last
+int MV_TotalVolume = kMaxSoundLevel;  // the master volume
+int lockdepth = 0;                    // of nested MixerLocks; a plain count, because only the main thread uses it
 
 void fill_with_silence(std::span<uint8_t> bytes) {
     std::ranges::fill(bytes, MV_Output.bits == 8 ? kSilence8Bit : 0);

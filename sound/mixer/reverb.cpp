@@ -1,3 +1,5 @@
+// The reverb settings and the four echoes: by volume row or by shift, for 8-bit or 16-bit output.
+
 #include "sound/mixer/reverb.h"
 
 #include <algorithm>

@@ -1,3 +1,5 @@
+// Building the volume, pan and pitch tables, and looking values up in them.
+
 #include "sound/mixer/tables.h"
 
 #include <algorithm>

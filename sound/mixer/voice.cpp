@@ -1,3 +1,5 @@
+// Stepping a voice through its block, and working out its step, volume rows and kernel.
+
 #include "sound/mixer/voice.h"
 
 #include <algorithm>

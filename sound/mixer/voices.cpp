@@ -1,3 +1,5 @@
+// The playing and the free voices, and the operations that reach a voice by its handle.
+
 #include "sound/mixer/voices.h"
 
 #include <algorithm>

@@ -14,7 +14,7 @@ extern std::list<mv_voice> VoiceList;
 
 extern int MV_VoiceHandle;  // the last handle given out
 
-bool create_voices(int count);
+bool create_voices(int count);  // false when there is no memory for them
 void destroy_voices();
 
 // Frees each playing voice that passes the test, and reports it to the callback. The lock must be held.
@@ -32,7 +32,7 @@ void MV_PlayVoice(mv_voice prepared);
 bool MV_VoicePlaying(int handle);
 bool MV_VoicePaused(int handle);
 int MV_VoicesPlaying();
-bool MV_VoiceAvailable(int priority);
+bool MV_VoiceAvailable(int priority);  // stores no error code
 
 // kSoundOk; kSoundWarning for a handle that is not playing; kSoundError while the mixer is stopped.
 int MV_EndLooping(int handle);

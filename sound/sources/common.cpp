@@ -1,3 +1,5 @@
+// Starting a voice, fetching from a sound in memory, and fitting a loop to a sound.
+
 #include "sound/sources/common.h"
 
 #include <algorithm>
