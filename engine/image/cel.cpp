@@ -6,9 +6,11 @@ namespace image {
 namespace {
 
 constexpr size_t kHeaderSize = 32;
+constexpr int kSixBitsToEight = 4;
 
 bool recognises(ByteSpan file) {
-    return file[0] == 0x19 && file[1] == 0x91 && file[10] == 8 && file[11] == 0;
+    constexpr size_t kDepth = 10, kCompression = 11;
+    return text_of(file).starts_with("\x19\x91") && file[kDepth] == 8 && file[kCompression] == 0;
 }
 
 std::optional<Size> measure(ByteSpan file) {
@@ -19,7 +21,7 @@ bool decode(ByteSpan file, const PixelBuffer& buffer) {
     const Size size = *measure(file);
     ByteReader reader(file);
     reader.pad(kHeaderSize);
-    const Palette palcol = palette_from_rgb(reader.take(768), 4);
+    const Palette palcol = palette_from_rgb(reader.take(kRgbPaletteSize), kSixBitsToEight);
     const ByteSpan indexes = reader.take(size.width * size.height);
     if (indexes.empty()) return false;
 

@@ -37,6 +37,7 @@ constexpr bgrapixel with_alpha(bgrapixel pixel, uint8_t alpha) {
 }
 
 using Palette = std::array<bgrapixel, 256>;
+inline constexpr size_t kRgbPaletteSize = 768;  // the bytes of a whole one as triples
 
 // A palette from red, green, blue triples. The entries that they do not reach are opaque black.
 inline Palette palette_from_rgb(ByteSpan triples, int scale = 1) {

@@ -15,18 +15,6 @@ namespace {
 
 using namespace jpeg;
 
-enum Marker : uint8_t {
-    kNoMarker = 0x00,
-    kBaselineFrame = 0xc0,
-    kProgressiveFrame = 0xc2,
-    kHuffmanTables = 0xc4,
-    kFirstRestart = 0xd0,
-    kEndOfImage = 0xd9,
-    kScan = 0xda,
-    kQuantisationTables = 0xdb,
-    kRestartInterval = 0xdd,
-};
-
 // These outlive a file, so one that leaves out a table uses that of the file before.
 std::array<HuffmanTable, 4> dc_tables, ac_tables;
 std::array<Quantisers, 4> quantisers;
@@ -43,6 +31,7 @@ struct Frame {
     std::vector<Component> components;
     Sampling densest;
     int restart_interval = 0;  // in MCUs; 0 for none
+    bool ended = false;        // its end marker has been passed
 
     bool progressive() const { return !components.empty() && !components[0].store.empty(); }
 
@@ -73,13 +62,13 @@ bool is_frame(uint8_t marker) {
     return marker >= kBaselineFrame && marker <= kProgressiveFrame;
 }
 
-// Finds the next marker that has a segment, and gives that without its length. kNoMarker at the end of the file.
+// Finds the next marker but for restarts, and gives its segment without the length. kNoMarker at the end of the file.
 Marker read_segment(ByteReader& reader, ByteSpan& segment) {
     for (uint8_t previous = 0; reader.remaining() > 0;) {
         const auto byte = reader.read<uint8_t>();
-        const bool stands_alone = byte == kNoMarker || (byte >= kFirstRestart && byte <= kEndOfImage);
-        if (previous == 0xff && byte != 0xff && !stands_alone) {
-            segment = reader.take(std::max(reader.read_big_endian<uint16_t>() - 2, 0));
+        const bool passed_over = byte == kNoMarker || (byte >= kFirstRestart && byte <= kStartOfImage);
+        if (previous == kMarkerPrefix && byte != kMarkerPrefix && !passed_over) {
+            segment = reader.take(byte == kEndOfImage ? 0 : std::max(reader.read_big_endian<uint16_t>() - 2, 0));
             return reader.ok() ? Marker{byte} : kNoMarker;
         }
         previous = byte;
@@ -257,6 +246,7 @@ bool read_definition(Marker marker, ByteReader segment, Frame& frame) {
     if (marker == kHuffmanTables) return read_huffman_tables(segment);
     if (marker == kQuantisationTables) return read_quantisation_tables(segment);
     if (marker == kRestartInterval) frame.restart_interval = segment.read_big_endian<uint16_t>();
+    if (marker == kEndOfImage) frame.ended = true;
     return segment.ok();
 }
 
@@ -288,7 +278,8 @@ bool decode(ByteSpan file, const PixelBuffer& buffer) {
         if (scan->band == Band{} && !frame.progressive()) return draw_sequential_scan(reader, frame, *scan, buffer);
         if (!store_progressive_scan(reader, frame, *scan)) return false;
     }
-    if (!reader.ok() || !frame.progressive()) return false;
+    // Whatever a program has appended behind the end marker may look like a segment that is cut off.
+    if (!frame.progressive() || (!reader.ok() && !frame.ended)) return false;
     draw_store(frame, buffer);
     return true;
 }

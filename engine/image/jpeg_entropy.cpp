@@ -8,13 +8,12 @@ namespace {
 
 constexpr int kLongestCode = 16;
 constexpr int kSixteenZeros = 15;  // as the run of a value whose size is 0; any other run ends the band
-constexpr uint8_t kFirstRestartMarker = 0xd0;
 
 }  // namespace
 
 bool read_huffman_table(ByteReader& reader, HuffmanTable& table) {
     constexpr int kQuickBits = HuffmanTable::kQuickBits;
-    const auto hufnumatbit = reader.read<std::array<uint8_t, kLongestCode>>();
+    const auto hufnumatbit = reader.read<std::array<uint8_t, kLongestCode>>();  // how many codes have each length
 
     HuffmanTable fresh;
     int code = 0, index = 0;
@@ -44,7 +43,7 @@ inline void ScanReader::refill() {
             continue;
         }
         const uint8_t byte = data_[position_];
-        const bool stuffed = byte == 0xff;
+        const bool stuffed = byte == kMarkerPrefix;
         position_ += 1 + stuffed;
         stuffed_bytes_ = stuffed_bytes_ << 1 | stuffed;
         bits_ |= uint64_t{byte} << (56 - bit_count_);
@@ -166,7 +165,7 @@ size_t ScanReader::finish() {
 
 void ScanReader::restart(int number) {
     const ByteSpan rest = data_.subspan(finish());
-    if (rest.size() >= 2 && rest[0] == 0xff && rest[1] == kFirstRestartMarker + number % 8) position_ += 2;
+    if (rest.size() >= 2 && rest[0] == kMarkerPrefix && rest[1] == kFirstRestart + number % 8) position_ += 2;
     empty_bands_ = 0;
 }
 

@@ -8,6 +8,22 @@
 
 namespace image::jpeg {
 
+// A marker is this byte and one of those below. Within a scan, the byte behind it carries no data.
+inline constexpr uint8_t kMarkerPrefix = 0xff;
+
+enum Marker : uint8_t {
+    kNoMarker = 0x00,
+    kBaselineFrame = 0xc0,
+    kProgressiveFrame = 0xc2,
+    kHuffmanTables = 0xc4,
+    kFirstRestart = 0xd0,  // of eight, which are used in turn
+    kStartOfImage = 0xd8,
+    kEndOfImage = 0xd9,
+    kScan = 0xda,
+    kQuantisationTables = 0xdb,
+    kRestartInterval = 0xdd,
+};
+
 // One 8 x 8 block, row by row.
 using Coefficients = std::array<int16_t, 64>;
 
@@ -53,7 +69,7 @@ struct Band {
 struct Coder {
     const HuffmanTable* dc;
     const HuffmanTable* ac;
-    int32_t lastdc = 0;
+    int32_t lastdc = 0;  // the previous block's first coefficient, to which the next one's is relative
 };
 
 class ScanReader {
@@ -77,7 +93,7 @@ private:
     void refill();
     uint32_t take(int count);
     int32_t take_signed(int count);
-    uint8_t huffgetval(const HuffmanTable& table);
+    uint8_t huffgetval(const HuffmanTable& table);  // the value of the next code
 
     void read_dc(Coder& coder, Coefficients& block);
     uint8_t read_ac(const HuffmanTable& table, Coefficients& block);

@@ -81,10 +81,14 @@ struct Tint {
     int32_t red, green, blue;
 };
 
+// The weights of the red and the blue difference, with 20 fraction bits.
+constexpr Tint crmul = {1470104, -748830, 0};  // 1.402 and -0.71414
+constexpr Tint cbmul = {0, -360857, 1858077};  // -0.34414 and 1.772
+
 Tint tint_of(int32_t cb_sample, int32_t cr_sample) {
-    // Quarters of a level, times 1.402, -0.71414, -0.34414 and 1.772 with 20 fraction bits.
-    const int32_t cb = std::clamp(cb_sample >> 14, -1024, 1023), cr = std::clamp(cr_sample >> 14, -1024, 1023);
-    return {cr * 1470104, cr * -748830 + cb * -360857, cb * 1858077};
+    const auto in_quarter_levels = [](int32_t sample) { return std::clamp(sample >> 14, -1024, 1023); };
+    const int32_t cb = in_quarter_levels(cb_sample), cr = in_quarter_levels(cr_sample);
+    return {cr * crmul.red, cr * crmul.green + cb * cbmul.green, cb * cbmul.blue};
 }
 
 inline bgrapixel pixel_of(int32_t luminance, Tint tint) {

@@ -6,7 +6,6 @@ namespace image {
 namespace {
 
 constexpr size_t kHeaderSize = 128, kPlanesOffset = 65;
-constexpr size_t kPaletteSize = 768;
 constexpr uint8_t kRunMark = 0xc0;
 
 // Runs go on across planes and lines.
@@ -41,7 +40,7 @@ std::optional<Size> measure(ByteSpan file) {
 bool decode(ByteSpan file, const PixelBuffer& buffer) {
     const Size size = *measure(file);
     const int planes = field_at<int8_t>(file, kPlanesOffset);
-    const size_t palette_size = planes == 1 ? kPaletteSize : 0;
+    const size_t palette_size = planes == 1 ? kRgbPaletteSize : 0;
     if (size.width <= 0 || size.height <= 0 || (planes != 1 && planes != 3)) return false;
     if (file.size() < kHeaderSize + palette_size) return false;
 

@@ -14,6 +14,8 @@ namespace {
 constexpr std::string_view kSignature = "\x89PNG\r\n\x1a\n";
 constexpr int64_t kLongestRow = 65535;  // bytes
 constexpr size_t kZlibHeaderSize = 2;
+constexpr size_t kChecksumSize = 4;
+constexpr size_t kChunkStartToSizeEnd = 16;  // of IHDR: its length, type, width and height
 
 enum class ColourType : uint8_t { Grey = 0, Rgb = 2, Indexed = 3, GreyAlpha = 4, Rgba = 6 };
 enum class Filter : uint8_t { None, Sub, Up, Average, Paeth, AlsoPaeth };
@@ -25,13 +27,13 @@ struct Chunk {
 
 // Everything that comes before the first IDAT chunk.
 struct Header {
-    int32_t xsiz = 0, ysiz = 0;
-    uint8_t bitdepth = 0;
+    int32_t xsiz = 0, ysiz = 0;  // in pixels
+    uint8_t bitdepth = 0;        // of one sample
     ColourType coltype = ColourType::Grey;
     bool interlaced = false;
     Palette palcol = palette_from_rgb({});  // the grey ramp, for a grey image
-    size_t paleng = 0;
-    bgrapixel trnsrgb = 0;  // the transparent colour of an RGB image, with alpha 255; 0 for none
+    size_t paleng = 0;                      // the entries of it that the file sets
+    bgrapixel trnsrgb = 0;                  // the transparent colour of an RGB image, with alpha 255; 0 for none
 
     // 0 for a colour type that does not exist.
     int channels() const {
@@ -60,7 +62,7 @@ constexpr Pass kAdam7[] = {{0, 0, 8, 8}, {4, 0, 8, 8}, {0, 4, 4, 8}, {2, 0, 4, 4
 Chunk read_chunk(ByteReader& reader) {
     const auto length = reader.read_big_endian<uint32_t>();
     const Chunk chunk{text_of(reader.take(4)), reader.take(length)};
-    reader.pad(4);
+    reader.pad(kChecksumSize);
     return reader.ok() ? chunk : Chunk{};
 }
 
@@ -220,12 +222,12 @@ bool recognises(ByteSpan file) {
 std::optional<Size> measure(ByteSpan file) {
     ByteReader reader(file);
     if (text_of(reader.take(kSignature.size())) != kSignature) return std::nullopt;
-    while (reader.remaining() > 16) {
+    while (reader.remaining() > kChunkStartToSizeEnd) {
         const size_t length = reader.read_big_endian<uint32_t>();
         if (text_of(reader.take(4)) == "IHDR") {
             return Size{reader.read_big_endian<uint32_t>(), reader.read_big_endian<uint32_t>()};
         }
-        reader.pad(length + 4);
+        reader.pad(length + kChecksumSize);
     }
     return Size{};
 }

@@ -6,8 +6,8 @@ namespace image {
 namespace {
 
 constexpr size_t kShortestTga = 20;
-constexpr uint8_t kRunLengthCoded = 8;                   // in the image type
-constexpr uint8_t kRightToLeft = 0x10, kTopDown = 0x20;  // in the descriptor
+constexpr uint8_t kRunLengthCoded = 8;                                        // in the image type
+constexpr uint8_t kRightToLeft = 0x10, kTopDown = 0x20, kInterleaved = 0xc0;  // in the descriptor
 constexpr uint8_t kRepeatPacket = 0x80;
 
 struct Header {
@@ -81,7 +81,8 @@ bool recognises(ByteSpan file) {
     const auto header = field_at<Header>(file, 0);
     const int kind = header.image_type & ~kRunLengthCoded;
     return file.size() >= kShortestTga && header.map_type <= 1 && kind >= 1 && kind <= 3 &&
-           header.pixel_bits % 8 == 0 && header.pixel_bits >= 8 && header.pixel_bits <= 32 && header.descriptor < 64;
+           header.pixel_bits % 8 == 0 && header.pixel_bits >= 8 && header.pixel_bits <= 32 &&
+           !(header.descriptor & kInterleaved);
 }
 
 std::optional<Size> measure(ByteSpan file) {

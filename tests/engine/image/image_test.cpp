@@ -75,6 +75,9 @@ TEST(Image, EqualsImageMagicksDecoding) {
         {kFading + "-colorspace Gray -define png:color-type=4 ", "grey_alpha.png"},
         {kPicture + "-colorspace Gray -depth 2 ", "grey2.png"},
         {kPicture + "-monochrome ", "grey1.png"},
+        {kPicture + "-colorspace Gray -fill black -draw 'rectangle 3,3 9,9' -transparent black "
+                    "-define png:color-type=0 ",
+         "keyed_grey.png"},
         {kPicture + "-fill red -draw 'rectangle 3,3 9,9' -transparent red -define png:color-type=2 ", "keyed.png"},
         {kPicture, "plain.gif"},
         {kPicture + "-colors 5 -interlace GIF ", "interlaced.gif"},
@@ -116,6 +119,73 @@ TEST(Image, JpegIsWithinAFewLevelsOfTheReferenceDecoder) {
         const std::optional<Pixels> ours = decode(file_bytes("a.jpg"));
         ASSERT_TRUE(ours) << options;
         EXPECT_LE(distance_from("djpeg -nosmooth a.jpg | convert - -depth 8 bgra:-", *ours), 4) << options;
+    }
+}
+
+TEST(Image, AProgressiveJpegMayHaveATrailer) {
+    Bytes file = output_of(kPicture + "-interlace JPEG jpg:-");
+    const Pixels plain = decode(file).value();
+    file.insert(file.end(), {'x', 0xff, 0xe1, 0x70, 0x00, 'x'});
+    EXPECT_EQ(decode(file), plain);
+}
+
+TEST(Image, HeaderValuesBeyondTheTablesAreRefused) {
+    const Bytes jpeg = output_of(kPicture + "-sampling-factor 2x2 jpg:-");
+    const Bytes png = crumbled_png({0, 1, 2, 0, 3, 4});
+    const Bytes gif = output_of(kPicture + "-colors 4 gif:-");
+    const Bytes pcx = output_of(kPicture + "pcx:-");
+    const Bytes tga{0, 1, 1, 5, 0, 1, 0, 24, 0, 0, 0,
+                    0, 1, 0, 1, 0, 8, 0, 1,  2, 3, 5};  // its one map entry is number 5
+    const std::string_view frame("\xff\xc0"), huffman("\xff\xc4"), scan("\xff\xda"), gif_image(",\0\0\0\0", 5);
+
+    const struct {
+        const char* fault;
+        const Bytes& file;
+        std::string_view landmark;
+        size_t offset;  // from the landmark
+        uint8_t value;
+    } cases[] = {
+        {"five components", jpeg, frame, 9, 5},
+        {"a sampling factor of 3", jpeg, frame, 11, 0x31},
+        {"18 blocks in an MCU", jpeg, frame, 11, 0x44},
+        {"quantisation table 4", jpeg, frame, 12, 4},
+        {"Huffman table 4", jpeg, huffman, 4, 4},
+        {"three codes of one bit", jpeg, huffman, 5, 3},
+        {"an unknown component", jpeg, scan, 5, 9},
+        {"a scan with Huffman table 4", jpeg, scan, 6, 0x04},
+        {"coefficient 64", jpeg, scan, 12, 64},
+        {"no scan", jpeg, scan, 1, 0xfe},
+        {"no IHDR", png, "IHDR", 0, 'i'},
+        {"codes of 13 bits", gif, gif_image, 10, 12},
+        {"an undefined code", gif, gif_image, 12, 0xff},
+        {"two planes", pcx, "", 65, 2},
+        {"an index below the map", tga, "", 21, 4},
+        {"an index above the map", tga, "", 21, 6},
+        {"map entries of no size", tga, "", 7, 0},
+    };
+    Pixels pixels(kWidth * kHeight);
+    const PixelBuffer buffer{pixels.data(), kWidth * 4, kWidth, kHeight};
+    for (const auto& test : cases) {
+        Bytes file = test.file;
+        ASSERT_EQ(kprender(file, buffer), 0) << test.fault;
+        file.at(text_of(file).find(test.landmark) + test.offset) = test.value;
+        EXPECT_EQ(kprender(file, buffer), -1) << test.fault;
+    }
+}
+
+// No tool at hand writes these three.
+TEST(Image, DdsAlphaMayBeExplicitOrPremultiplied) {
+    const struct {
+        char kind;
+        uint64_t alphas;
+        bgrapixel expected;
+    } cases[] = {{'3', 0x8, 0x88400000}, {'2', 0x8, 0x88780000}, {'4', 0x55, 0x55c00000}};
+    Bytes dds = output_of("convert -size 1x1 xc:none -define dds:compression=dxt5 -define dds:mipmaps=0 dds:-");
+    for (const auto& test : cases) {
+        dds.at(87) = test.kind;
+        store_unaligned(&dds.at(128), test.alphas);
+        store_unaligned<uint64_t>(&dds.at(136), 0x4000);  // a quarter of full red throughout
+        EXPECT_EQ(decode(dds), Pixels{test.expected}) << test.kind;
     }
 }
 
