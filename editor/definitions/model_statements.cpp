@@ -269,7 +269,7 @@ void read_model(const Statement& statement) {
 
     double scale = 1, lift = 0;
     int32_t shade = 0;
-    statement.block(modeltokens, [&](ModelWord word, const Statement& part) {
+    const auto read_word = [&](ModelWord word, const Statement& part) {
         switch (word) {
             case ModelWord::Scale: part.fraction(scale); break;
             case ModelWord::Shade: part.integer(shade); break;
@@ -279,7 +279,8 @@ void read_model(const Statement& statement) {
             case ModelWord::Skin: read_skin(part); break;
             case ModelWord::Hud: read_hud(part); break;
         }
-    });
+    };
+    if (!statement.block(modeltokens, read_word)) return;
     md_setmisc(lastmodelid, shade, static_cast<float>(scale), static_cast<float>(lift));
     restart_skin_numbers();
 }

@@ -59,8 +59,7 @@ void read_picture(const Statement& part, int32_t tile) {
     if (!part.symbol(palnum) || !part.block(texturetokens_pal, read_word)) return;
 
     if (!is_valid_tile(tile)) return;  // the statement reports that, once
-    if (palnum < 0 || palnum >= kMaxPalookups)
-        return part.report_missing("palette number", "texture", kMissingOrInvalid);
+    if (!is_valid_palette(palnum)) return part.report_missing("palette number", "texture", kMissingOrInvalid);
     if (!filename) return part.report_missing("file name", "texture");
     hicsetsubsttex(tile, palnum, *filename, static_cast<float>(alphacut), flags);
 }

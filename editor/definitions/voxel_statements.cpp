@@ -25,10 +25,10 @@ constexpr Keyword<VoxelWord> voxeltokens[] = {
 
 // Reads a file name, and loads that file into the next slot.
 bool load_voxel(const Statement& statement) {
-    lastvoxid = kNoSlot;
     std::string filename;
     if (!statement.text(filename)) return false;
 
+    lastvoxid = kNoSlot;
     if (nextvoxid == kMaxVoxels) {
         wrenkputs("Maximum number of voxels already defined.\n");
     } else if (qloadkvx(nextvoxid, filename) != 0) {
@@ -74,7 +74,7 @@ void read_voxel(const Statement& statement) {
     if (!load_voxel(statement)) return;  // its block is then read as statements
 
     TileRange range = {.first = kMaxTiles};
-    statement.block(voxeltokens, [&](VoxelWord word, const Statement&) {
+    const auto read_word = [&](VoxelWord word, const Statement&) {
         switch (word) {
             case VoxelWord::Tile: assign_tile(statement); break;
             case VoxelWord::FirstTile: statement.symbol(range.first); break;
@@ -85,8 +85,8 @@ void read_voxel(const Statement& statement) {
                 break;
             case VoxelWord::Scale: set_scale(statement); break;
         }
-    });
-    lastvoxid = kNoSlot;
+    };
+    if (statement.block(voxeltokens, read_word)) lastvoxid = kNoSlot;
 }
 
 }  // namespace definitions

@@ -168,7 +168,7 @@ void unloadpalette() {
 }
 
 int makepalookup(int palnum, std::span<const uint8_t> remap, int red, int green, int blue, bool make) {
-    if (palnum < 0 || palnum >= kMaxPalookups) return 1;
+    if (!is_valid_palette(palnum)) return 1;
     if (!palookup[palnum]) install_shade_table(palnum, new_table(numpalookups * kPaletteColours));
     if (!palookup[palnum]) {
         engineerrstr = "Failed to allocate palette lookup memory";

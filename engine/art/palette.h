@@ -13,6 +13,10 @@ inline constexpr int kPaletteColours = 256;
 inline constexpr int kMaxPalookups = 256;
 inline constexpr int kMaxComponent = 63;
 
+constexpr bool is_valid_palette(int palnum) {
+    return palnum >= 0 && palnum < kMaxPalookups;
+}
+
 using PaletteBytes = std::array<uint8_t, 3 * kPaletteColours>;  // red, green and blue of each colour
 
 extern PaletteBytes palette;  // as read from "palette.dat"

@@ -140,7 +140,7 @@ int md_defineanimation(int modelid, std::string_view start_frame, std::string_vi
 int md_defineskin(int modelid, std::optional<std::string_view> filename, int palnum, int skinnum, int surface) try {
     if (!model_of(modelid)) return kNoSuchModel;
     if (!filename) return kNoSkinFile;
-    if (palnum < 0 || palnum >= kMaxPalookups) return kNoSuchPalette;
+    if (!is_valid_palette(palnum)) return kNoSuchPalette;
     MeshModel* const mesh = mesh_of(modelid);
     if (!mesh) return 0;
 

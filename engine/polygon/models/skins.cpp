@@ -46,7 +46,7 @@ modelskin* choose_skin(MeshModel& model, int skinnum, int palnum, int surface) {
 }
 
 const PTMHead* mdloadskin(MeshModel& model, int skinnum, int palnum, int surface) {
-    if (palnum < 0 || palnum >= kMaxPalookups) return nullptr;
+    if (!is_valid_palette(palnum)) return nullptr;
     modelskin* const skin = choose_skin(model, skinnum, palnum, surface);
     if (!skin || skin->filename.empty()) return nullptr;
 

@@ -16,10 +16,6 @@ constexpr palentry kNoTint = {255, 255, 255, 0};
 
 std::array<std::forward_list<hicsubst>, kMaxTiles> hicreplc;  // for each tile, at most one record a palette
 
-bool is_valid_palette(int palnum) {
-    return palnum >= 0 && palnum < kMaxPalookups;
-}
-
 hicsubst* own_record(int picnum, int palnum) {
     for (hicsubst& record : hicreplc[picnum]) {
         if (record.palnum == palnum) return &record;

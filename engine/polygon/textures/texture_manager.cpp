@@ -288,9 +288,10 @@ void polyrend_precache_begin() {
 
 void polyrend_precache(int picnum, int palnum, int type) {
     if (rendmode < kRenderOpenGl || !is_valid_tile(picnum)) return;
-    if (palnum < 0 || palnum >= kMaxPalookups || !palookup[palnum]) return;
+    if (!is_valid_palette(palnum) || !palookup[palnum]) return;
 
-    HeadEntry& entry = *find_or_make_head(picnum, palnum, (type & kTextureClamped) | (usehirestile ? kTextureReplaced : 0));
+    HeadEntry& entry =
+        *find_or_make_head(picnum, palnum, (type & kTextureClamped) | (usehirestile ? kTextureReplaced : 0));
     if (entry.priming_count++ == 0) ++priming.marked;
     if (type != 0) preload_model_skins(picnum, palnum);
 }
