@@ -14,8 +14,8 @@ namespace {
 
 using Pixels = std::vector<bgrapixel>;
 
-// Busy, 38 x 29 so that no block or byte boundary fits, and the same every time.
-const std::string kPicture = "convert -seed 7 -size 38x29 plasma:fractal -depth 8 -strip ";
+// Busy, 38 x 29 so that no block or byte boundary fits, and the same every time. Dithering would only be slow.
+const std::string kPicture = "convert -seed 7 -size 38x29 plasma:fractal -depth 8 -strip +dither ";
 const std::string kFading = kPicture + "\\( -size 38x29 gradient: \\) -alpha off -compose CopyOpacity -composite ";
 constexpr int kWidth = 38, kHeight = 29;
 constexpr bgrapixel kUntouched = 0x12345678;
