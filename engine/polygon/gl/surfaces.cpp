@@ -61,6 +61,19 @@ void draw_whole(const PlacedPolygon& shape, const drawpolycall& call, const PTHe
     draw_triangle_fan(call, vertices);
 }
 
+// A screen sprite is never seen at a slant, and some drivers' anisotropic filters drop rows of an enlarged picture.
+// The world may use the same texture, so its setting is put back.
+void draw_flat(const PlacedPolygon& shape, const drawpolycall& call, const PTHead& head, const PTMHead& texture) {
+    const auto set_anisotropy = [&](int32_t samples) {
+        if (glinfo.max_anisotropy <= 1.0f || glanisotropy <= 1) return;
+        glfunc.glBindTexture(GL_TEXTURE_2D, texture.name);
+        glfunc.glTexParameterf(GL_TEXTURE_2D, GL_TEXTURE_MAX_ANISOTROPY_EXT, static_cast<float>(samples));
+    };
+    set_anisotropy(1);
+    draw_whole(shape, call, head, texture);
+    set_anisotropy(glanisotropy);
+}
+
 // OpenGL would repeat a padded texture at its padded width. The margin continues the picture, so the columns in the
 // middle of the texture are one whole repetition, with the right neighbours on both sides for filtering.
 void draw_strips(const PlacedPolygon& shape, const drawpolycall& call, const PTHead& head, const PTMHead& texture) {
@@ -112,7 +125,9 @@ void draw_with_opengl(const PlacedPolygon& shape, const Material& material) {
 
     set_gl_switch(GL_BLEND, material.blend != Blend::Opaque);
     glfunc.glDepthMask(GL_TRUE);
-    if (material.in_strips && texture.sizx != texture.tsizx) {
+    if (material.screen_sprite) {
+        draw_flat(shape, call, *head, texture);
+    } else if (material.in_strips && texture.sizx != texture.tsizx) {
         draw_strips(shape, call, *head, texture);
     } else {
         draw_whole(shape, call, *head, texture);

@@ -4,9 +4,12 @@
 #include <gtest/gtest.h>
 
 #include "engine/console/console.h"
+#include "engine/frame/video.h"
 #include "engine/polygon/settings.h"
+#include "engine/polygon/textures/filtering.h"
 #include "engine/scene/view.h"
 #include "game/app/korclock.h"
+#include "game/media/korfilm.h"
 #include "tests/game/small_game.h"
 #include "tests/support/stage/picture.h"
 #include "tools/sampledata/art/scenery.h"
@@ -48,6 +51,25 @@ TEST(GameInOpenGl, EveryLayerShowsAndOpenGlNeverComplains) {
     game.press(kKeyEscape);
     EXPECT_GT(change(), 0.5) << "the menu";
     EXPECT_EQ(glfunc.glGetError(), GLenum{GL_NO_ERROR});
+}
+
+TEST(GameInOpenGl, AnisotropicFilteringLeavesAFilmAsItIs) {
+    ScriptedProgram game({.opengl = true});
+    game.use_sample_data();
+    glanisotropy = 1;
+    game.start_function([] {
+        start_game_services();
+        setgamemode(0, 640, 480, 32);
+        smkopenmenu("smkmm.smk");
+        for (smkmenuframe(5);; handleevents()) smkshowmenu();
+        return 0;
+    });
+    game.run_frames(3);
+    const Picture plain = take_picture();
+    glanisotropy = 0;  // the most that the device has
+    gltexapplyprops();
+    game.run_frames(2);
+    EXPECT_TRUE(take_picture() == plain);
 }
 
 }  // namespace
