@@ -1,6 +1,7 @@
 // The status lists: which behaviour each runs, and in what order.
 #include "game/actors/korstat.h"
 
+#include <algorithm>
 #include <span>
 
 #include "engine/world/sprite_lists.h"
@@ -62,6 +63,8 @@ constexpr StatusList kActorLists[] = {
     {Status::RiseToFlee, as_actor<run_rise_to_flee>},
     {Status::Pain, as_actor<run_pain>},
     {Status::Dying, as_actor<run_dying>},
+};
+constexpr StatusList kVirusLists[] = {
     {Status::PlayerVirus, run_player_virus},
     {Status::ActorVirus, run_actor_virus},
 };
@@ -83,6 +86,10 @@ void reset_status_lists() {
     stackedcheck = 0;
 }
 
+bool is_actor_status(int status) {
+    return status == Status::Pinball || std::ranges::count(kActorLists, status, &StatusList::status) > 0;
+}
+
 void run_status_list(int status, void (*run)(int index)) {
     // A sprite may leave the list in its own update, so its successor is taken first.
     for (int index = headspritestat[status]; index >= 0;) {
@@ -100,7 +107,10 @@ void statuslistcode() {
         run_status_list(Status::Stacked, run_stacked);
     }
     run_lists(kObjectLists);
-    if (activemenu == kMenuNone || is_network_game()) run_lists(kActorLists);
+    if (activemenu == kMenuNone || is_network_game()) {
+        run_lists(kActorLists);
+        run_lists(kVirusLists);
+    }
     run_lists(kLastLists);
     apply_pending_damage();
     gunstatuslistcode();

@@ -1,7 +1,8 @@
-// The checks of a saved game. None may be stricter than the map loader, or it would refuse a game that was played.
+// The checks of a saved game. None may refuse a state that a map and play on it can lead to and go on from.
 #include "game/save/soundness.h"
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
 #include "engine/art/palette.h"
@@ -9,6 +10,7 @@
 #include "engine/resource/resource_file.h"
 #include "engine/scene/sky.h"
 #include "engine/world/sprite_lists.h"
+#include "game/actors/korstat.h"
 #include "game/app/korargs.h"
 #include "game/app/korgame.h"
 #include "game/app/korinput.h"
@@ -85,6 +87,39 @@ std::vector<int> connection_list(const StagedValues& saved) {
     return players;
 }
 
+// The engine's `inside` knows only the running game's walls.
+bool encloses(const SavedGame& saved, const sectorrec& room, Point2 point) {
+    bool within = false;
+    for (const wallrec& from : std::span(saved.walls).subspan(room.wallptr, room.wallnum)) {
+        const wallrec& to = saved.walls[from.point2];
+        if ((from.y < point.y) == (to.y < point.y)) continue;
+        const double share = (1.0 * point.y - from.y) / (1.0 * to.y - from.y);
+        within ^= std::lerp(from.x, to.x, share) < point.x;
+    }
+    return within;
+}
+
+// Whether the point is within `reach` of the box that `a` and `b` span.
+bool is_near(Point2 point, Point2 a, Point2 b, int64_t reach) {
+    return point.x >= std::min(a.x, b.x) - reach && point.x <= std::max(a.x, b.x) + reach &&
+           point.y >= std::min(a.y, b.y) - reach && point.y <= std::max(a.y, b.y) + reach;
+}
+
+// A step taken outside every sector ends the game. Play itself can leave a player there while a moving wall sweeps
+// past; but then that wall is near, and the player's sprite is on the same spot.
+bool stands_in_world(const SavedGame& saved, int player) {
+    constexpr int32_t kWallReach = 2048, kSpriteReach = 128;
+    const StagedValues& values = saved.values;
+    const Point2 place = {values[posx][player], values[posy][player]};
+    const Point2 body = values[sprite][values[playersprite][player]].xy();
+    const auto holds_player = [&](const sectorrec& room) { return encloses(saved, room, place); };
+    const auto is_near_player = [&](const wallrec& edge) {
+        return is_near(place, edge.xy(), saved.walls[edge.point2].xy(), kWallReach);
+    };
+    return std::ranges::any_of(saved.sectors, holds_player) ||
+           (is_near(place, body, body, kSpriteReach) && std::ranges::any_of(saved.walls, is_near_player));
+}
+
 bool is_sound_player(const StagedValues& saved, int player, WorldSize world) {
     const int body = saved[playersprite][player];
     const ViewMode mode = saved[dimensionmode][player];
@@ -94,12 +129,23 @@ bool is_sound_player(const StagedValues& saved, int player, WorldSize world) {
            mode <= ViewMode::Normal && is_index_or_none(saved[waterfountainwall][player], world.walls);
 }
 
-bool has_sound_players(const StagedValues& saved, WorldSize world) {
-    const std::vector<int> players = connection_list(saved);
+// A sprite that fails this would end the game in the first tic.
+bool can_be_run(const spriterec& body, std::span<const int> players) {
+    if (!body.in_use()) return true;
+    if (body.statnum == Status::PlayerVirus) return std::ranges::count(players, body.owner) > 0;
+    return validext(body.extra) || !is_actor_status(body.statnum);
+}
+
+bool has_sound_players_and_actors(const SavedGame& saved) {
+    const StagedValues& values = saved.values;
+    const std::vector<int> players = connection_list(values);
     const auto is_connected = [&](int player) { return std::ranges::count(players, player) > 0; };
-    return std::ssize(players) == saved[numplayers] && is_connected(saved[myconnectindex]) &&
-           is_connected(saved[screenpeek]) &&
-           std::ranges::all_of(players, [&](int player) { return is_sound_player(saved, player, world); });
+    const auto can_play = [&](int player) {
+        return is_sound_player(values, player, saved.world()) && stands_in_world(saved, player);
+    };
+    return std::ssize(players) == values[numplayers] && is_connected(values[myconnectindex]) &&
+           is_connected(values[screenpeek]) && std::ranges::all_of(players, can_play) &&
+           std::ranges::all_of(values[sprite], [&](const spriterec& body) { return can_be_run(body, players); });
 }
 
 // What the use key last found may be from an earlier, larger map.
@@ -119,6 +165,6 @@ bool has_sound_drawing_state(const StagedValues& saved) {
 
 bool is_sound(const SavedGame& saved) {
     return has_map(saved) && has_sound_geometry(saved) && has_sound_sprite_lists(saved.values) &&
-           has_sound_players(saved.values, saved.world()) && has_sound_input(saved.values) &&
+           has_sound_players_and_actors(saved) && has_sound_input(saved.values) &&
            has_sound_drawing_state(saved.values);
 }

@@ -6,9 +6,12 @@
 #include <unistd.h>
 
 #include "engine/platform/timer.h"
+#include "engine/world/sprite_lists.h"
 #include "game/app/korclock.h"
 #include "game/app/koroptions.h"
 #include "game/level/korboard.h"
+#include "game/level/korsprite.h"
+#include "game/level/statuses.h"
 #include "game/save/korsave.h"
 #include "game/sectors/operate.h"
 #include "tests/game/sectors/machinery_maps.h"
@@ -141,6 +144,8 @@ TEST(SavedGame, ADamagedOneIsRefusedAndPlayGoesOn) {
         {"own player", 94, 1},
         {"first player", 96, 16},
         {"circular player list", 98, 0},
+        {"player just beyond a wall", 194, 8500},
+        {"player far away", 196, 100},
         {"zoom", 386, 0},
         {"player's sector", 546, numsectors},
         {"player's sprite", 610, kSwitch},
@@ -185,6 +190,26 @@ TEST(SavedGame, ADamagedOneIsRefusedAndPlayGoesOn) {
     EXPECT_EQ(loadgame(1), 0);
     EXPECT_EQ(slot_name(1), "GOOD");
     EXPECT_EQ(posx[0], 0);
+}
+
+TEST(SavedGame, APlayerBehindAWallIsAcceptedOnlyWhereAMovingOneCouldLeaveThem) {
+    SmallGame game;
+    game.play();
+    for (const auto& [x, accepted] : {std::pair{8192, true}, {8500, true}, {20000, false}}) {
+        posx[0] = x;
+        place_player_sprite(0);
+        EXPECT_EQ(read_saved_game(write_saved_game("")) != nullptr, accepted) << x;
+    }
+}
+
+TEST(SavedGame, ASpriteThatWouldEndTheGameIsRefused) {
+    SmallGame game;
+    game.play();
+    const int stray = rqinsertsprite(0, Status::Inanimate);  // it has no extension and no owner
+    for (const int16_t status : {Status::Chase, Status::Pinball, Status::PlayerVirus, Status::Inactive}) {
+        changespritestat(stray, status);
+        EXPECT_EQ(read_saved_game(write_saved_game("")) != nullptr, status == Status::Inactive) << status;
+    }
 }
 
 TEST(SavedGame, TheChecksPassAGameInFullSwing) {
