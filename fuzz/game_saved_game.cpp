@@ -3,6 +3,8 @@
 // A file is far too long to mutate blindly, so the input is a list of changes to a good one: each a place and the two
 // bytes to put there. Places count only the bytes near which the file is not uniform.
 #include <cstdlib>
+#include <map>
+#include <random>
 
 #include "engine/frame/video.h"
 #include "fuzz/support/fatal_stop.h"
@@ -78,6 +80,28 @@ bool is_lively(size_t at) {
     return false;
 }
 
+// One input is costly, so each should try several places; left to itself the fuzzer would begin with tiny ones.
+std::vector<Bytes> scattered_changes() {
+    constexpr int kSeeds = 16, kChangesEach = 12;
+    std::minstd_rand random;
+    std::vector<Bytes> seeds(kSeeds, Bytes(4 * kChangesEach));
+    for (Bytes& seed : seeds) std::ranges::generate(seed, [&] { return static_cast<uint8_t>(random()); });
+    return seeds;
+}
+
+// The changes are made in place and undone: a copy of the file would take longer than reading it.
+std::unique_ptr<SavedGame> read_with_changes(ByteSpan input) {
+    std::map<size_t, uint16_t> originals;
+    for (ByteReader changes(input); changes.remaining() >= 4;) {
+        const size_t place = places[changes.read<uint16_t>() % places.size()];
+        originals.try_emplace(place, load_unaligned<uint16_t>(&good_file[place]));
+        store_unaligned(&good_file[place], changes.read<uint16_t>());
+    }
+    std::unique_ptr<SavedGame> saved = read_saved_game(good_file);
+    for (const auto& [place, value] : originals) store_unaligned(&good_file[place], value);
+    return saved;
+}
+
 }  // namespace
 
 std::vector<Bytes> fuzz_seeds() {
@@ -87,16 +111,11 @@ std::vector<Bytes> fuzz_seeds() {
     good_file = write_saved_game("FUZZ");
     for (size_t at = 0; at + 1 < good_file.size(); at += 2)
         if (is_lively(at)) places.push_back(at);
-    return {Bytes(4), Bytes(32, 1)};
+    return scattered_changes();
 }
 
 void fuzz_one(ByteSpan input) {
-    Bytes file = good_file;
-    for (ByteReader changes(input); changes.remaining() >= 4;) {
-        const size_t place = places[changes.read<uint16_t>() % places.size()];
-        store_unaligned(&file[place], changes.read<uint16_t>());
-    }
-    const std::unique_ptr<SavedGame> saved = read_saved_game(file);
+    const std::unique_ptr<SavedGame> saved = read_with_changes(input);
     if (!saved) return;
     try {
         restore_saved_game(*saved);

@@ -73,6 +73,6 @@ void korstatsave(ByteWriter& out) {
     out(spriteXT);
 }
 
-void korstatload(ByteReader& in) {
-    in(spriteXT);
+void korstatload(const std::array<xtrecord, kMaxExtensions>& saved) {
+    spriteXT = saved;
 }

@@ -53,4 +53,4 @@ void verifystatus(int next, int statnum);
 
 // The extension block of a saved game: all of `spriteXT`.
 void korstatsave(ByteWriter& out);
-void korstatload(ByteReader& in);
+void korstatload(const std::array<xtrecord, kMaxExtensions>& saved);

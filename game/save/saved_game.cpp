@@ -146,8 +146,7 @@ std::unique_ptr<SavedGame> read_saved_game(ByteSpan file) {
     belongings_fields(staged);
     keep(in, saved->guns, read_gun_state(in));
     keep(in, saved->tags, read_tag_state(in, saved->world()));
-    const ByteSpan extensions = in.take(size_t{kMaxExtensions} * kExtensionRecordSize);
-    saved->extensions.assign(extensions.begin(), extensions.end());
+    read_image(in, saved->extensions);
     keep(in, saved->mission, read_mission_state(in));
 
     // Bytes left over mean that some count was damaged.
@@ -168,8 +167,7 @@ void restore_saved_game(const SavedGame& saved) {
     std::ranges::copy(saved.animations, animations.begin());
     korgunload(saved.guns);
     kortagload(saved.tags);
-    ByteReader extensions(saved.extensions);
-    korstatload(extensions);
+    korstatload(saved.extensions);
     korloadmissioninfo(saved.mission);
 
     for (int player : connected_players()) initplayersprite(player);

@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "common/sprite_extension.h"
 #include "game/level/koranimate.h"
 #include "game/level/kormission.h"
 #include "game/player/korgun.h"
@@ -26,7 +27,7 @@ struct SavedGame {
     ClassicEffects classic_effects;
     GunState guns;
     TagState tags;
-    Bytes extensions;  // as in the file: like a map's, they may hold anything
+    std::array<xtrecord, kMaxExtensions> extensions;  // like a map's, they may hold anything
     MissionState mission;
 
     WorldSize world() const { return {static_cast<int>(sectors.size()), static_cast<int>(walls.size())}; }

@@ -7,11 +7,21 @@
 //     if (staged[health][0] > 0) staged.apply();
 #pragma once
 
+#include <array>
+#include <cstring>
 #include <functional>
 #include <map>
 #include <memory>
 
 #include "engine/base/bytes.h"
+
+// A saved game holds its arrays as they lie in memory, and the sprites' are too long to read number by number.
+template <class T, size_t Count>
+void read_image(ByteReader& source, std::array<T, Count>& items) {
+    static_assert(std::has_unique_object_representations_v<T> && !std::is_same_v<T, bool>);
+    const ByteSpan image = source.take(sizeof items);
+    if (source.ok()) std::memcpy(items.data(), image.data(), image.size());
+}
 
 class StagedValues {
 public:
@@ -26,6 +36,11 @@ public:
         template <class T>
         void field(T& variable) {
             source(staged.add(variable));
+        }
+
+        template <class T, size_t Count>
+        void field(std::array<T, Count>& variable) {
+            read_image(source, staged.add(variable));
         }
 
         template <class Stored, class T>
