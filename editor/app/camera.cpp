@@ -4,7 +4,6 @@
 #include <utility>
 
 #include "editor/app/controls.h"
-#include "engine/base/fixed_point.h"
 #include "engine/platform/timer.h"
 #include "engine/scene/camera.h"
 #include "engine/world/clipping.h"
@@ -35,9 +34,14 @@ void decay(int32_t& speed, Ramp ramp) {
     speed -= std::clamp(speed, -ramp.decay, ramp.decay);
 }
 
+int32_t scale_down(int32_t value, int shift, Rounding rounding) {
+    return rounding == Rounding::Down ? value >> shift : value / (1 << shift);
+}
+
 // The way covered at a speed in a direction, in clipmove's units.
-Point2 stride(int32_t speed, int32_t ticks, int direction) {
-    return {mulshr(speed * ticks, cosine(direction), 3), mulshr(speed * ticks, sine(direction), 3)};
+Point2 stride(int32_t speed, int32_t ticks, int direction, Rounding rounding) {
+    return {scale_down(speed * ticks * cosine(direction), 3, rounding),
+            scale_down(speed * ticks * sine(direction), 3, rounding)};
 }
 
 void turn_camera(int32_t turn) {
@@ -71,13 +75,13 @@ void keytimerstuff() {
     decay(vel, kWalking);
 }
 
-void move_camera() {
+void move_camera(Rounding rounding) {
     const bool running = is_down(Binding::Run);
-    turn_camera(mulshr(angvel, running ? synctics + synctics / 2 : synctics, 4));
+    turn_camera(scale_down(angvel * (running ? synctics + synctics / 2 : synctics), 4, rounding));
 
     if (vel == 0 && svel == 0) return;
     const int32_t ticks = running ? 2 * synctics : synctics;
-    const Point2 way = stride(vel, ticks, ang) + stride(svel, ticks, ang - kQuarterTurn);
+    const Point2 way = stride(vel, ticks, ang, rounding) + stride(svel, ticks, ang - kQuarterTurn, rounding);
     clipmove(posx, posy, posz, cursectnum, way.x, way.y, kCameraClearance, kClipMovement);
 }
 

@@ -23,8 +23,10 @@ void measure_frame();
 // The timer's callback: held keys raise the three speeds, which otherwise decay. Acts once for each timer sample.
 void keytimerstuff();
 
+enum class Rounding { Down, TowardZero };
+
 // Turns and walks at the present speeds for the length of the last frame, sliding along walls.
-void move_camera();
+void move_camera(Rounding rounding);
 
 // The fine moves of F1 to F4, F9 and F10: one unit for each press, or for each frame while the key is held.
 enum class KeyAction { OncePerPress, WhileHeld };

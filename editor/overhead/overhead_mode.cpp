@@ -87,7 +87,7 @@ void take_input(OverheadMode& mode) {
     OSD_DispatchQueued();
     mode.oldmousebstatus = std::exchange(mode.buttons, move_pointer(kPointerMargin));
     nudge_camera(KeyAction::OncePerPress);
-    move_camera();
+    move_camera(Rounding::Down);
 
     mode.pointer = getpoint(pointer_pixel());
     linehighlight = getlinehighlight(mode.pointer);

@@ -59,7 +59,7 @@ void walk(const ZRange& room) {
     if (posz == goal) return;
 
     // The eye falls to a lower goal, and eases up to a higher one.
-    hvel = posz < goal ? hvel + kGravity : (goal - posz) >> 3;
+    hvel = posz < goal ? hvel + kGravity : (goal - posz) / 8;
     move_within_margins(room);
 }
 

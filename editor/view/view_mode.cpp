@@ -83,7 +83,7 @@ void editinput() {
     showmouse();
 
     nudge_camera(KeyAction::WhileHeld);
-    move_camera();
+    move_camera(Rounding::TowardZero);
     update_eye_height();
 
     // The left button holds on to the pick, so that an object can be edited while it moves from under the pointer.
