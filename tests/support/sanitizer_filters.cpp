@@ -11,7 +11,8 @@ int dlclose(void*) {
 // NOLINTBEGIN(bugprone-reserved-identifier): the sanitizer chooses these names
 const char* __lsan_default_suppressions() {
     return "leak:libdbus-1\n"
-           "leak:libfontconfig\n";
+           "leak:libfontconfig\n"
+           "leak:libgio-2\n";
 }
 
 const char* __lsan_default_options() {
