@@ -15,7 +15,7 @@ constexpr int kWidestMcu = 64;
 constexpr int kFactorBits = 24;
 
 constexpr int64_t factor(double value) {
-    return static_cast<int64_t>(value * (1 << kFactorBits) + 0.5);
+    return static_cast<int64_t>(value * (1 << kFactorBits));
 }
 
 // What the factorised transform leaves out for frequency k: sqrt(2) cos(k pi / 16), but 1 for the constant term.
