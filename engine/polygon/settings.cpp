@@ -7,11 +7,11 @@
 #include "engine/base/log.h"
 #include "engine/console/commands.h"
 #include "engine/platform/video.h"
+#include "engine/polygon/gl/overlay.h"
 #include "engine/polygon/gl/programs.h"
 #include "engine/polygon/polyrend.h"
 #include "engine/polygon/textures/disk_cache.h"
 #include "engine/polygon/textures/filtering.h"
-#include "engine/scene/view.h"
 
 int32_t usemodels = 1;
 int32_t usehirestile = 1;
@@ -72,7 +72,8 @@ CommandResult osdcmd_gltexturemode(const osdcmdparms& command) {
     if (command.arguments.size() != 1) {
         wrenkprintf("Current texturing mode is %s\n", glfiltermodes[gltexfiltermode].name);
         wrenkputs("  Vaild modes are:\n");
-        for (int mode = 0; mode <= kLastFilterMode; ++mode) wrenkprintf("     %d - %s\n", mode, glfiltermodes[mode].name);
+        for (int mode = 0; mode <= kLastFilterMode; ++mode)
+            wrenkprintf("     %d - %s\n", mode, glfiltermodes[mode].name);
         return CommandResult::Done;
     }
     change_sampling(gltexfiltermode, filter_mode_named(command.arguments[0]));
@@ -99,8 +100,8 @@ CommandResult osdcmd_forcetexcacherebuild(const osdcmdparms&) {
 }
 
 CommandResult osdcmd_debugreloadshaders(const osdcmdparms&) {
-    // In the other modes there is no context, or it is the 8-bit presenter's.
-    if (rendmode == kRenderOpenGl) polyrend_loadshaders();
+    // In the other modes, and in the editor's 2D mode, there is no context or it is the 8-bit presenter's.
+    if (polygon::opengl_draws_screen()) polyrend_loadshaders();
     return CommandResult::Done;
 }
 
@@ -120,22 +121,33 @@ constexpr Command action(const char* name, const char* help, CommandHandler hand
 
 constexpr Command kCommands[] = {
     {"usemodels", "usemodels: enable/disable model rendering in >8-bit mode", &usemodels, as_switch},
-    {"usehirestile", "usehirestile: enable/disable hirestile texture rendering in >8-bit mode", &usehirestile, as_switch},
+    {"usehirestile", "usehirestile: enable/disable hirestile texture rendering in >8-bit mode", &usehirestile,
+     as_switch},
     {"glusetexcompr", "glusetexcompr: enable/disable OpenGL texture compression", &glusetexcompr, as_switch},
-    {"gltexcomprquality", "gltexcomprquality: sets texture compression quality. 0 = fast (default), 1 = slow, 2 = very slow", &gltexcomprquality, as_quality},
-    {"glredbluemode", "glredbluemode: enable/disable experimental OpenGL red-blue glasses mode", &glredbluemode, as_switch},
+    {"gltexcomprquality",
+     "gltexcomprquality: sets texture compression quality. 0 = fast (default), 1 = slow, 2 = very slow",
+     &gltexcomprquality, as_quality},
+    {"glredbluemode", "glredbluemode: enable/disable experimental OpenGL red-blue glasses mode", &glredbluemode,
+     as_switch},
     action("gltexturemode", "gltexturemode: changes the texture filtering settings", osdcmd_gltexturemode),
-    action("gltextureanisotropy", "gltextureanisotropy: changes the OpenGL texture anisotropy setting", osdcmd_gltextureanisotropy),
+    action("gltextureanisotropy", "gltextureanisotropy: changes the OpenGL texture anisotropy setting",
+           osdcmd_gltextureanisotropy),
     {"gltexturemaxsize", "gltexturemaxsize: changes the maximum OpenGL texture size limit", &gltexmaxsize, as_given},
     {"gltexturemiplevel", "gltexturemiplevel: changes the highest OpenGL mipmap level used", &gltexmiplevel, as_given},
     {"usegoodalpha", "usegoodalpha: enable/disable better looking OpenGL alpha hack", &usegoodalpha, as_switch},
-    {"glpolygonmode", "glpolygonmode: debugging feature. 0 = normal, 1 = edges, 2 = points, 3 = clear each frame", &glpolygonmode, as_given},
+    {"glpolygonmode", "glpolygonmode: debugging feature. 0 = normal, 1 = edges, 2 = points, 3 = clear each frame",
+     &glpolygonmode, as_given},
     {"glusetexcache", "glusetexcache: enable/disable OpenGL compressed texture cache", &glusetexcache, as_switch},
-    {"glmultisample", "glmultisample: enable/disable OpenGL (edge) multisampling. 0 = off, 1 = 2x, 2 = 4x", &glmultisample, as_multisampling},
-    {"glnvmultisamplehint", "glnvmultisamplehint: enable/disable Nvidia multisampling (Quincunx)", &glnvmultisamplehint, as_switch},
+    {"glmultisample", "glmultisample: enable/disable OpenGL (edge) multisampling. 0 = off, 1 = 2x, 2 = 4x",
+     &glmultisample, as_multisampling},
+    {"glnvmultisamplehint", "glnvmultisamplehint: enable/disable Nvidia multisampling (Quincunx)", &glnvmultisamplehint,
+     as_switch},
     {"glsampleshading", "glsampleshading: enable/disable OpenGL sample multisampling", &glsampleshading, as_switch},
-    {"polyrendtexverbosity", "polyrendtexverbosity: sets the level of chatter during texture loading. 0 = none, 1 = errors (default), 2 = all", &polyrendtexverbosity, as_verbosity},
-    action("forcetexcacherebuild", "forcetexcacherebuild: invalidates the compressed texture cache", osdcmd_forcetexcacherebuild),
+    {"polyrendtexverbosity",
+     "polyrendtexverbosity: sets the level of chatter during texture loading. 0 = none, 1 = errors (default), 2 = all",
+     &polyrendtexverbosity, as_verbosity},
+    action("forcetexcacherebuild", "forcetexcacherebuild: invalidates the compressed texture cache",
+           osdcmd_forcetexcacherebuild),
     action("debugreloadshaders", "debugreloadshaders: reloads the OpenGL shaders", osdcmd_debugreloadshaders),
 };
 

@@ -41,7 +41,7 @@ struct drawpolycall {
     GLuint texture = 0;
     GLuint glow_texture = 0;  // laid over the result, unshaded; 0 for none
     float alpha_cut = 0;      // texels with less alpha are discarded
-    GlColour colour = {};  // multiplies the fogged texel
+    GlColour colour = {};     // multiplies the fogged texel
     GlColour fog_colour = {};
     float fog_density = 0;
     const GlMatrix* modelview = &gidentitymat;

@@ -20,7 +20,8 @@ struct Brush {
 
     void fill(std::span<const Vec2> corners) const {
         std::vector<PolygonVertex> vertices;
-        for (const Vec2 corner : corners) vertices.push_back(to_vertex(corner.x, corner.y, 0, u.at(corner), v.at(corner)));
+        for (const Vec2 corner : corners)
+            vertices.push_back(to_vertex(corner.x, corner.y, 0, u.at(corner), v.at(corner)));
         draw_triangle_fan(call, vertices);
     }
 };
@@ -40,7 +41,8 @@ Brush make_brush(const OutlineTexture& texture) {
                  .colour = surface_colour(material, head),
                  .projection = &gorthoprojmat},
         .u = texture_axis(texture.origin_u, texture.u_per_column, mulshr(texture.u_per_row, xyaspect, 16)),
-        .v = texture_axis(-1.0 * texture.origin_v, texture.v_per_column, -1.0 * mulshr(texture.v_per_row, xyaspect, 16)),
+        .v =
+            texture_axis(-1.0 * texture.origin_v, texture.v_per_column, -1.0 * mulshr(texture.v_per_row, xyaspect, 16)),
     };
 }
 

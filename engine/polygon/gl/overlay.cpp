@@ -32,9 +32,7 @@ constexpr int kCellsPerRow = kAtlasSide / kCellWidth;
 constexpr uint32_t kInk = 0xFFFFFFFF;
 constexpr size_t kGlyphsPerDraw = 80;
 
-constexpr struct {
-    int top, cell_height;
-} kFontBlocks[] = {{0, 8}, {64, 8}, {128, 16}};
+constexpr struct { int top, cell_height; } kFontBlocks[] = {{0, 8}, {64, 8}, {128, 16}};
 
 Point2 atlas_corner(int font, uint8_t character) {
     return {character % kCellsPerRow * kCellWidth,
@@ -166,7 +164,8 @@ int polyrend_drawtilescreen(int x, int y, int tile, int cell_size) {
     const float scale = std::min(static_cast<float>(cell_size) / longer_side, 1.0f);
     const Rectangle place = {static_cast<float>(x), static_cast<float>(y), width * scale, height * scale};
 
-    drawauxcall call = {.texture = nulltexture, .background = palette_colour(kTransparentColour), .mode = AuxMode::Tile};
+    drawauxcall call = {
+        .texture = nulltexture, .background = palette_colour(kTransparentColour), .mode = AuxMode::Tile};
     Rectangle picture = {0, 0, 1, 1};
     if (const PTHead* head = PT_GetHead(tile, 0, kTextureClamped | (usehirestile ? kTextureReplaced : 0))) {
         const PTMHead& record = *head->pic[kBaseSlot];

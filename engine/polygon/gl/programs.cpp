@@ -81,7 +81,8 @@ GLint polyrend_get_uniform(const Program& program, const char* name) {
 // Links and then deletes the two shaders. A program that results is left current.
 Program make_program(GLuint vertex_shader, GLuint fragment_shader) {
     Program program;
-    if (vertex_shader && fragment_shader) program.name = glwrenk_link_program(std::array{vertex_shader, fragment_shader});
+    if (vertex_shader && fragment_shader)
+        program.name = glwrenk_link_program(std::array{vertex_shader, fragment_shader});
     glfunc.glDeleteShader(vertex_shader);
     glfunc.glDeleteShader(fragment_shader);
     if (!program.name) return program;

@@ -67,7 +67,8 @@ void switch_eye() {
         write_all_channels();
         glfunc.glClear(GL_COLOR_BUFFER_BIT);
     }
-    glfunc.glViewport(windowx1 - (red_eye ? kEyeShiftPixels : 0), yres - windowy2 - 1, xdimen + kEyeShiftPixels, ydimen);
+    glfunc.glViewport(windowx1 - (red_eye ? kEyeShiftPixels : 0), yres - windowy2 - 1, xdimen + kEyeShiftPixels,
+                      ydimen);
     glfunc.glColorMask(red_eye, !red_eye, !red_eye, GL_TRUE);
     const int leftward = red_eye ? 1 : -1;
     globalposx += leftward * singlobalang / kEyeShiftDivisor;

@@ -49,7 +49,8 @@ drawpolycall make_call(const Material& material, const PTHead& head) {
 PolygonVertex unproject(Vec2 place, double nearness, double u, double v) {
     const double depth = 1 / nearness;
     return to_vertex((place.x - polyview.ghalfx) * depth * polyview.grhalfxdown10x,
-                     (polyview.ghoriz - place.y) * depth * polyview.grhalfxdown10, depth / 1024, u * depth, v * depth);
+                     (polyview.ghoriz - place.y) * depth * polyview.grhalfxdown10, depth / kGlDepthDivisor, u * depth,
+                     v * depth);
 }
 
 void draw_whole(const PlacedPolygon& shape, const drawpolycall& call, const PTHead& head, const PTMHead& texture) {

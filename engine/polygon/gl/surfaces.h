@@ -17,7 +17,8 @@ const PTHead* head_for(const Material& material);  // loaded, or null
 GlColour surface_colour(const Material& material, const PTHead* head);
 
 inline PolygonVertex to_vertex(double x, double y, double z, double u, double v) {
-    return {static_cast<float>(x), static_cast<float>(y), static_cast<float>(z), static_cast<float>(u), static_cast<float>(v)};
+    return {static_cast<float>(x), static_cast<float>(y), static_cast<float>(z), static_cast<float>(u),
+            static_cast<float>(v)};
 }
 
 }  // namespace polygon

@@ -16,7 +16,8 @@ using Corner = PlacedPolygon::Corner;
 
 bool is_clockwise(const Convex<Vec2>& corners) {
     double doubled_area = 0;
-    for (size_t i = 2; i < corners.size(); ++i) doubled_area += cross(corners[i - 1] - corners[0], corners[i] - corners[0]);
+    for (size_t i = 2; i < corners.size(); ++i)
+        doubled_area += cross(corners[i - 1] - corners[0], corners[i] - corners[0]);
     return doubled_area > 0;
 }
 
@@ -76,7 +77,8 @@ Mapping PlacedPolygon::pixel_mapping() const {
         return gradient_through({corners[0].place, corners[1].place, corners[2].place},
                                 {corners[0].*value, corners[1].*value, corners[2].*value});
     };
-    Mapping mapping = level_mapping ? *level_mapping : Mapping{fitted(&Corner::d), fitted(&Corner::u), fitted(&Corner::v)};
+    Mapping mapping =
+        level_mapping ? *level_mapping : Mapping{fitted(&Corner::d), fitted(&Corner::u), fitted(&Corner::v)};
     for (Gradient* gradient : {&mapping.d, &mapping.u, &mapping.v}) gradient->at_origin = gradient->at({0.5, 0.5});
     return mapping;
 }

@@ -47,8 +47,8 @@ Mapping mapping_of(const PlacedPolygon& shape) {
 // A line along one axis.
 struct Extent {
     float from, to;
-    float length;  // before any clipping
-    int32_t limit;  // the window's size
+    float length;    // before any clipping
+    int32_t limit;   // the window's size
     int32_t stride;  // bytes of the frame to a pixel
 };
 
@@ -100,7 +100,8 @@ void fill_in_software(const PlacedPolygon& shape, const Material& material, cons
     }
 
     const uint8_t colour = shade_row(0, material.shade)[pixels[0]];
-    for (const RowSpan& row : rows) std::fill_n(polyview.frame + ylookup[row.y] + row.left, row.right - row.left, colour);
+    for (const RowSpan& row : rows)
+        std::fill_n(polyview.frame + ylookup[row.y] + row.left, row.right - row.left, colour);
     if (material.blend == Blend::Opaque) return;
     for (size_t i = 0; i < corners.size(); ++i) draw_edge(corners[corners.after(i)], corners[i]);
 }

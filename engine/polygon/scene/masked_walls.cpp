@@ -15,7 +15,8 @@ namespace {
 // What is open on both sides of the portal.
 Convex<Vec2> common_opening(const Opening& near, const Opening& far) {
     const Convex<Vec2> beyond = {far.ceiling.left, far.ceiling.right, far.floor.right, far.floor.left};
-    const Convex<Vec2> below_ceiling = clipped(beyond, [&](Vec2 corner) { return corner.y - near.ceiling.row_at(corner.x); });
+    const Convex<Vec2> below_ceiling =
+        clipped(beyond, [&](Vec2 corner) { return corner.y - near.ceiling.row_at(corner.x); });
     return clipped(below_ceiling, [&](Vec2 corner) { return near.floor.row_at(corner.x) - corner.y; });
 }
 
@@ -31,7 +32,8 @@ void polyrend_drawmaskwall(int index) {
 
     const int tile = animated_tile(edge.overpicnum);
     const auto panning_height = static_cast<int>(std::bit_ceil<unsigned>(std::max<int>(tilesizy[tile], 1)));
-    const int32_t anchor_z = edge.cstat & kWallAlignBottom ? std::min(near.floorz, far.floorz) : std::max(near.ceilingz, far.ceilingz);
+    const int32_t anchor_z =
+        edge.cstat & kWallAlignBottom ? std::min(near.floorz, far.floorz) : std::max(near.ceilingz, far.ceilingz);
     Paint paint = wall_paint(*seen, {edge, edge, tile, panning_height, anchor_z});
     paint.material.blend = masked_blend(edge.cstat & kWallTranslucent, edge.cstat & kWallReverseBlend);
     drawpoly(common_opening(seen->opening_of(thesector[scan]), seen->opening_of(edge.nextsector)), paint);

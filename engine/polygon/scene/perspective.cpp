@@ -11,8 +11,6 @@ float gtang;
 namespace polygon {
 namespace {
 
-constexpr double kOne = 65536;           // in 16.16
-constexpr double kViewUnit = 16;         // map units
 constexpr double kFogPerVisibility = 0.0000384;
 constexpr double kLeastRoll = 0.001;  // a smaller sine counts as none, which keeps the view on the fast path
 
@@ -20,8 +18,8 @@ void set_direction(PolygonView& view) {
     constexpr double kSineToViewUnits = 1 / (kViewUnit * (1 << kSineShift));
     view.gcosang = cosglobalang * kSineToViewUnits;
     view.gsinang = singlobalang * kSineToViewUnits;
-    view.gcosang2 = view.gcosang * viewingrange / kOne;
-    view.gsinang2 = view.gsinang * viewingrange / kOne;
+    view.gcosang2 = view.gcosang * viewingrange / kFixedOne;
+    view.gsinang2 = view.gsinang * viewingrange / kFixedOne;
 }
 
 // The classic renderer slides the horizon; here the view really pitches, by the angle that moves it as far.
@@ -52,12 +50,12 @@ void set_polygon_view() {
     view.height = ydimen;
     view.ghalfx = halfxdimen;
     view.ghoriz = ydimen >> 1;
-    view.grhalfxdown10 = 1 / (1024 * view.ghalfx);
+    view.grhalfxdown10 = 1 / (kGlDepthDivisor * view.ghalfx);
     view.grhalfxdown10x = inpreparemirror ? -view.grhalfxdown10 : view.grhalfxdown10;
 
-    view.gyxscale = xdimenscale / (2 * kOne);
-    view.gxyaspect = 1.25 * xyaspect * viewingrange / (kOne * kOne);
-    view.gviewxrange = xdimen * (viewingrange / kOne) / 512;
+    view.gyxscale = xdimenscale / (2 * kFixedOne);
+    view.gxyaspect = 1.25 * xyaspect * viewingrange / (kFixedOne * kFixedOne);
+    view.gviewxrange = xdimen * (viewingrange / kFixedOne) / 512;
     view.gvisibility = static_cast<float>(globalvisibility) * view.gxyaspect * kFogPerVisibility;
     set_direction(view);
     set_tilt(view);
@@ -68,7 +66,7 @@ Gradient reach_along(Vec2 axis) {
     const Vec2 forward = Vec2{view.gcosang, view.gsinang} * kViewUnit;
     const double at_unit_depth = kViewUnit * view.gviewxrange;
     const double per_column = dot(axis, forward.turned_right()) * at_unit_depth / view.ghalfx;
-    const double straight_ahead = dot(axis, forward) * at_unit_depth * kOne / viewingrange;
+    const double straight_ahead = dot(axis, forward) * at_unit_depth * kFixedOne / viewingrange;
     return {per_column, 0, straight_ahead - per_column * view.ghalfx};
 }
 

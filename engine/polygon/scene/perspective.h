@@ -14,7 +14,10 @@
 
 namespace polygon {
 
-inline constexpr double kNearDepth = 1.0;  // nothing nearer is drawn
+inline constexpr double kFixedOne = 65536;    // 1 in 16.16
+inline constexpr double kViewUnit = 16;       // map units to one of depth
+inline constexpr double kNearDepth = 1.0;     // nothing nearer is drawn
+inline constexpr double kPanningSteps = 256;  // a panning byte counts these across a tile
 
 // Sets `polyview` for the camera and the view window.
 void set_polygon_view();
@@ -26,7 +29,7 @@ inline Vec2 offset_of(Point2 point) {
     return to_vec2(from_eye(point));
 }
 
-// An offset as seen: x to the right and y, the depth, ahead; both in units of 16.
+// An offset as seen: x to the right and y, the depth, ahead; both in view units.
 inline Vec2 to_view(Vec2 offset) {
     return {offset.y * polyview.gcosang - offset.x * polyview.gsinang,
             offset.x * polyview.gcosang2 + offset.y * polyview.gsinang2};

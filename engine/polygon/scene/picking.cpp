@@ -13,7 +13,7 @@ constexpr uint32_t kEverySpriteAndOverlay = 0xFFFF0000 | kOverlaid;
 Point3 direction_through(Vec2 pixel) {
     const Ray ray = ray_through(pixel);
     const Vec2 forward = to_vec2({cosglobalang, singlobalang});
-    const Vec2 level = forward * ray.ahead + forward.turned_right() * (ray.aside.x * viewingrange / 65536);
+    const Vec2 level = forward * ray.ahead + forward.turned_right() * (ray.aside.x * viewingrange / kFixedOne);
     const double down = ray.aside.y * polyview.gxyaspect * (1 << kSineShift);
     // Small enough for hitscan's products; z units are 16 times finer.
     return {to_int32(level.x) >> 12, to_int32(level.y) >> 12, to_int32(down) >> 8};

@@ -13,7 +13,8 @@ constexpr double kUnitsPerTexel = 16;
 constexpr double kDiagonalSlope = 4096;  // the heinum of 45 degrees
 
 int32_t height_at(int sectnum, Plane side, Point2 point) {
-    return side == Plane::Floor ? getflorzofslope(sectnum, point.x, point.y) : getceilzofslope(sectnum, point.x, point.y);
+    return side == Plane::Floor ? getflorzofslope(sectnum, point.x, point.y)
+                                : getceilzofslope(sectnum, point.x, point.y);
 }
 
 bool is_seen_from_behind(int sectnum, Plane side) {
@@ -61,7 +62,7 @@ Mapping plane_mapping(const sectorrec& owner, const Surface& surface, int tile, 
 
     const double scale = (surface.has(kPlaneHalfScale) ? 2 : 1) / kUnitsPerTexel;
     const auto coordinate = [&](Vec2 axis, uint8_t panning, int size_log2) {
-        const double at_eye = (panning << size_log2) / 256.0 - dot(offset_of(axes.origin), axis * scale);
+        const double at_eye = (panning << size_log2) / kPanningSteps - dot(offset_of(axes.origin), axis * scale);
         return reach_along(axis * scale) + nearness * at_eye;
     };
     return {nearness, coordinate(axes.u, surface.xpanning, tile_width_log2(tile)),
@@ -75,7 +76,8 @@ void draw_plane(int sectnum, Plane side, const WallInView& seen, const ScreenLin
 
     const Surface surface = surface_of(sector[sectnum], side);
     const int tile = animated_tile(surface.picnum);
-    const Gradient nearness = surface.has(kPlaneSloped) ? slope_nearness(sectnum, side, seen, edge) : level_nearness(surface.z);
+    const Gradient nearness =
+        surface.has(kPlaneSloped) ? slope_nearness(sectnum, side, seen, edge) : level_nearness(surface.z);
     const Material material = {tile, surface.shade, surface.pal, plane_blend(surface.stat)};
     domost({material, plane_mapping(sector[sectnum], surface, tile, nearness)}, side, edge);
 }

@@ -6,6 +6,9 @@
 
 #include <cstdint>
 
+// OpenGL is given a point at 1 / (nearness * kGlDepthDivisor) from the eye.
+inline constexpr double kGlDepthDivisor = 1024;
+
 // The constants of the view being drawn. Screen sprites swap in their own for the length of a call.
 struct PolygonView {
     // The view direction, as 1/16 of a unit vector; the second pair is also multiplied by the field of view's tangent.
@@ -16,7 +19,7 @@ struct PolygonView {
     double gctang = 0, gstang = 0;  // cosine and sine of the roll
 
     double ghalfx = 0, ghoriz = 0;  // the window's centre; ghalfx is also the focal length, in pixels
-    double grhalfxdown10 = 0;       // 1 / (1024 * ghalfx)
+    double grhalfxdown10 = 0;       // 1 / (kGlDepthDivisor * ghalfx)
     double grhalfxdown10x = 0;      // the same for columns: negative in a mirror pass
 
     double gyxscale = 0;     // rows per z unit at depth 1

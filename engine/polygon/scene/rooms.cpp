@@ -17,7 +17,7 @@ using namespace polygon;
 
 namespace {
 
-constexpr double kBesideEye = 1e32;           // the column of a wall's end that is not ahead
+constexpr double kBesideEye = 1e32;            // the column of a wall's end that is not ahead
 constexpr double kScanNearDepth = 1.0 / 4096;  // walls are scanned far nearer than they are drawn
 constexpr double kCloseDistanceSquared = 260;
 
@@ -38,9 +38,10 @@ bool is_close_portal(const wallrec& edge, Vec2 start, Vec2 end) {
 
 // With the camera's rounded sines, as `wallfront` and the sprite sort see it.
 Vec2 to_scan_space(Vec2 offset) {
-    constexpr double kToViewUnits = 1.0 / (16 << kSineShift);
+    constexpr double kToViewUnits = 1 / (kViewUnit * (1 << kSineShift));
     return Vec2{offset.y * cosglobalang - offset.x * singlobalang,
-                offset.x * cosviewingrangeglobalang + offset.y * sinviewingrangeglobalang} * kToViewUnits;
+                offset.x * cosviewingrangeglobalang + offset.y * sinviewingrangeglobalang} *
+           kToViewUnits;
 }
 
 void scan_wall(int wallnum, int sectnum) {
@@ -90,7 +91,8 @@ Convex<Vec2> window_on_level_screen() {
     const Vec2 centre = {polyview.ghalfx, polyview.ghoriz};
 
     Convex<Ray> rays;
-    for (const Vec2 corner : {Vec2{-kMarginBefore, -kMarginBefore}, {right, -kMarginBefore}, {right, bottom}, {-kMarginBefore, bottom}})
+    for (const Vec2 corner :
+         {Vec2{-kMarginBefore, -kMarginBefore}, {right, -kMarginBefore}, {right, bottom}, {-kMarginBefore, bottom}})
         rays.push_back(ray_through(corner));
 
     Convex<Vec2> window;

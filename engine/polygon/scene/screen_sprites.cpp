@@ -17,8 +17,6 @@ using namespace polygon;
 
 namespace {
 
-constexpr int32_t kOne = 1 << 16;
-
 // Puts a global back as it was at the end of the scope.
 template <class T>
 class Restore {
@@ -35,7 +33,7 @@ private:
 
 // The cosine and the sine of the sprite's angle, times its scale.
 Vec2 turn_of(const ScreenSprite& picture) {
-    return to_vec2({cosine(picture.a), sine(picture.a)}) * (static_cast<double>(picture.z) / kOne / (1 << kSineShift));
+    return to_vec2({cosine(picture.a), sine(picture.a)}) * (picture.z / kFixedOne / (1 << kSineShift));
 }
 
 // Where a tile lies on the screen.
@@ -48,11 +46,11 @@ Placement place_tile(const ScreenSprite& picture, double width_scale) {
     const Vec2 turn = turn_of(picture);
     const Vec2 column = {turn.x * width_scale, turn.y}, row = {-turn.y * width_scale, turn.x};
     const TileAnchor anchor = tile_anchor(picture);
-    return {to_vec2({picture.sx, picture.sy}) * (1.0 / kOne) - column * anchor.x - row * anchor.y, column, row};
+    return {to_vec2({picture.sx, picture.sy}) * (1 / kFixedOne) - column * anchor.x - row * anchor.y, column, row};
 }
 
 double pixel_aspect_scale(const ScreenSprite& picture) {
-    return width_correction(picture) == WidthCorrection::PixelAspect ? static_cast<double>(xyaspect) / kOne : 1;
+    return width_correction(picture) == WidthCorrection::PixelAspect ? xyaspect / kFixedOne : 1;
 }
 
 // ---- A tile
@@ -64,7 +62,7 @@ void use_screen_as_view() {
     view.height = ydim;
     view.ghalfx = xdim / 2.0;
     view.ghoriz = ydim / 2.0;
-    view.grhalfxdown10 = view.grhalfxdown10x = 1 / (view.ghalfx * 1024);
+    view.grhalfxdown10 = view.grhalfxdown10x = 1 / (view.ghalfx * kGlDepthDivisor);
     view.gchang = view.gctang = 1;
     view.gshang = view.gstang = 0;
     if (rendmode != kRenderOpenGl) return;
@@ -127,7 +125,7 @@ int32_t onumframes = -1;  // the frame in which the depth buffer was last cleare
 Vec2 model_position(ScreenSprite picture, const hudplacement& hold) {
     Vec2 position = {hold.xadd, hold.yadd};
     if (!(hold.flags & kHudNoBobbing)) {
-        Vec2 anchor = to_vec2({picture.sx, picture.sy}) * (1.0 / kOne);
+        Vec2 anchor = to_vec2({picture.sx, picture.sy}) * (1 / kFixedOne);
         if (picture.has(kScreenTopLeft)) {
             picture.dastat &= ~kScreenTopLeft;
             anchor = place_tile(picture, pixel_aspect_scale(picture)).corner;
@@ -140,7 +138,8 @@ Vec2 model_position(ScreenSprite picture, const hudplacement& hold) {
 
 // A sprite in the world, just in front of the eye.
 spriterec model_sprite(const ScreenSprite& picture, const hudplacement& hold) {
-    constexpr double kReach = 16384;
+    constexpr double kReach = 16384;      // in sixteenths of a map unit, as `forward` is; or in z units
+    constexpr double kHeightScale = 0.8;  // the half-height of the screen is a little short of the reach
     constexpr uint8_t kRepeat = 32;
     const Vec2 position = model_position(picture, hold);
     const Vec2 forward = {polyview.gcosang, polyview.gsinang};
@@ -150,7 +149,7 @@ spriterec model_sprite(const ScreenSprite& picture, const hudplacement& hold) {
     spriterec held = {};
     held.x = to_int32(place.x);
     held.y = to_int32(place.y);
-    held.z = to_int32(globalposz + kReach * 0.8 * position.y);
+    held.z = to_int32(globalposz + kReach * kHeightScale * position.y);
     held.xrepeat = held.yrepeat = kRepeat;
     held.ang = static_cast<int16_t>(hold.angadd + globalang);
     held.picnum = picture.picnum;
@@ -173,7 +172,7 @@ void draw_model(const ScreenSprite& picture, const hudplacement& hold) {
     polyview.gstang = turn_of(picture).y;
     polyview.gxyaspect = 1;
     gfogdensity = 0;
-    viewingrange = kOne;
+    viewingrange = static_cast<int32_t>(kFixedOne);
 
     const bool in_window = picture.has(kScreenScaled) && !picture.has(kScreenIgnoreView);
     in_window ? use_window_viewport() : use_screen_viewport();

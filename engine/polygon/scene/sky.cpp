@@ -43,6 +43,7 @@ void cover_beyond_both(const Paint& paint, Plane side, const ScreenLine& first, 
 constexpr double kBandNearnessPerColumn = 0.0000001;  // behind everything
 constexpr double kCapDistance = 262144;               // z units from the eye to the plain areas above and below
 constexpr int kAngleBits = 11;
+constexpr int kEdgeAngle = kFullTurn / 8;  // from the window's centre to its side, at the usual field of view
 
 // The band's rows: v, and a nearness that is the same everywhere.
 Mapping band_rows(const Sky& sky) {
@@ -52,7 +53,7 @@ Mapping band_rows(const Sky& sky) {
 
     const double nearness = xdimen * kBandNearnessPerColumn;
     const double per_row = static_cast<double>(viewingrange) * xdimscale / 0x1p32;
-    const double at_horizon = (height >> 1) + parallaxyoffs + sky.surface.ypanning * panning_height / 256.0;
+    const double at_horizon = (height >> 1) + parallaxyoffs + sky.surface.ypanning * panning_height / kPanningSteps;
     return {{0, 0, nearness}, {}, Gradient{0, per_row, at_horizon - per_row * polyview.ghoriz} * nearness};
 }
 
@@ -71,7 +72,7 @@ void draw_band(const Sky& sky, const Mapping& rows) {
     const int sections = 1 << sky_section_bits();
     const int section_shift = kAngleBits - sky_section_bits();
     const double turn_texels = sections << tile_width_log2(sky.material.picnum);
-    const double angle_per_column = viewingrange / (polyview.ghalfx * 256);
+    const double angle_per_column = viewingrange / kFixedOne * kEdgeAngle / polyview.ghalfx;
     const double texels_per_column = turn_texels * yxaspect * xdimscale * viewingrange / (5 * 0x1p56);
 
     // A wall that passes the eye reaches across thousands of sections, nearly all of them far outside the window.

@@ -15,8 +15,8 @@ namespace {
 constexpr int kMaxNodes = 4096;
 constexpr int kEnd = -1;
 constexpr int32_t kClosed = -1;
-constexpr double kSlack = 0.01;  // pixels
-constexpr double kOverlap = 0.02;
+constexpr double kSlack = 0.01;    // pixels; a line this close to an edge counts as on it
+constexpr double kOverlap = 0.02;  // pixels; see border_of
 
 // Indexes of a strip's two edges, and of its two ends.
 constexpr int kCeiling = 0, kFloor = 1;

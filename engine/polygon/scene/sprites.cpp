@@ -27,7 +27,7 @@ struct Picture {
 };
 
 Picture picture_of(const spriterec& copy) {
-    const int tile = copy.picnum;
+    const int tile = animated_tile(copy.picnum);
     const Blend blend = masked_blend(copy.cstat & kSpriteTranslucent, copy.cstat & kSpriteReverseBlend);
     return {{.picnum = tile, .shade = copy.shade, .pal = copy.pal, .blend = blend, .clamped = true},
             tilesizx[tile],
@@ -45,7 +45,7 @@ Vec2 facing_of(const spriterec& copy) {
     return to_vec2({cosine(copy.ang), sine(copy.ang)}) * (1.0 / (1 << kSineShift));
 }
 
-// A texel coordinate, counted from the other side when the sprite has the flag.
+// A texel coordinate, counted from the other side when the flag is set.
 Gradient flipped_if(int flag, const Gradient& coordinate, const Gradient& nearness, int size) {
     return flag ? nearness * size - coordinate : coordinate;
 }
@@ -57,8 +57,9 @@ bool draw_face_sprite(const spriterec& copy, const Picture& picture) {
     const Vec2 seen = to_view(offset_of(copy.xy()));
     if (seen.y <= kNearDepth) return false;
 
-    const double pixels_per_repeat = xdimen / 160.0 / seen.y;
-    const Vec2 texel = {copy.xrepeat * pixels_per_repeat, yxaspect / 65536.0 * copy.yrepeat * pixels_per_repeat};
+    constexpr double kRepeatsAcrossWindow = 160;  // at depth 1
+    const double pixels_per_repeat = xdimen / kRepeatsAcrossWindow / seen.y;
+    const Vec2 texel = {copy.xrepeat * pixels_per_repeat, yxaspect / kFixedOne * copy.yrepeat * pixels_per_repeat};
     const double scale = row_scale(seen.y);
     const double left = column_of(seen) - ((picture.width >> 1) + picture.offset.x) * texel.x;
     const double right = left + picture.width * texel.x;
@@ -119,7 +120,8 @@ bool draw_floor_sprite(const spriterec& copy, const Picture& picture) {
     const Vec2 origin = offset_of(copy.xy()) - column * (half.x + offset.x) - row * (half.y + offset.y);
     const Vec2 width = column * (2 * half.x), height = row * (2 * half.y);
 
-    Convex<Vec2> seen = {to_view(origin), to_view(origin + width), to_view(origin + width + height), to_view(origin + height)};
+    Convex<Vec2> seen = {to_view(origin), to_view(origin + width), to_view(origin + width + height),
+                         to_view(origin + height)};
     if (overhead) std::reverse(seen.begin(), seen.end());
     Convex<Vec2> corners;
     for (const Vec2 corner : clipped(seen, [](Vec2 point) { return point.y - kNearDepth; }))
@@ -144,7 +146,9 @@ bool draw_flat(spriterec& copy) {
     }
 }
 
-bool draw_as_model(const spriterec& copy) {
+// A model stands in for the sprite's own tile, whichever frame of its animation that tile has reached.
+bool draw_as_model(spriterec copy) {
+    copy.picnum = static_cast<int16_t>(tile_or_default(copy.picnum));
     if (rendmode != kRenderOpenGl || (spriteext[copy.owner].flags & kSpriteExtNoModel)) return false;
     if (usemodels && tile2model[copy.picnum].bound()) return mddraw(copy, 0);
 
@@ -159,11 +163,7 @@ bool draw_as_model(const spriterec& copy) {
 void polyrend_drawsprite(int index) {
     spriterec& entry = *tspriteptr[index];
     if (entry.owner < 0 || entry.picnum < 0) return;
-    spriterec frame = entry;
-    frame.picnum = static_cast<int16_t>(entry.kind() == kSpriteVoxel ? tile_or_default(entry.picnum) : animated_tile(entry.picnum));
-
     set_sector_fog(sector[entry.sectnum]);
-    const bool shown = draw_as_model(frame) || draw_flat(frame);
-    entry.z = frame.z;
+    const bool shown = draw_as_model(entry) || draw_flat(entry);
     if (shown && automapping == 1) show2dsprite.set(entry.owner);
 }

@@ -50,7 +50,9 @@ void draw_portal(const Boundary& boundary, const Opening& opening) {
     const auto anchor = [&](const wallrec& look, int32_t usual) {
         return look.cstat & kWallAlignBottom ? boundary.near.ceilingz : usual;
     };
-    const auto dips_below = [](const ScreenLine& a, const ScreenLine& b) { return a.left.y > b.left.y || a.right.y > b.right.y; };
+    const auto dips_below = [](const ScreenLine& a, const ScreenLine& b) {
+        return a.left.y > b.left.y || a.right.y > b.right.y;
+    };
 
     if (dips_below(beyond.ceiling, opening.ceiling) && !shares_sky(boundary, Plane::Ceiling))
         domost(piece_paint(boundary, edge, edge.picnum, anchor(edge, far.ceilingz)), Plane::Ceiling, beyond.ceiling);
@@ -81,11 +83,13 @@ void draw_scan(int scan) {
     }
 
     if (edge.nextsector < 0) {
-        close_columns(boundary, edge.picnum, edge.cstat & kWallAlignBottom ? boundary.near.floorz : boundary.near.ceilingz);
+        close_columns(boundary, edge.picnum,
+                      edge.cstat & kWallAlignBottom ? boundary.near.floorz : boundary.near.ceilingz);
         return;
     }
     draw_portal(boundary, opening);
-    if (!gotsector.test(edge.nextsector) && any_span_open(seen->start.x, seen->end.x)) polyrend_scansector(edge.nextsector);
+    if (!gotsector.test(edge.nextsector) && any_span_open(seen->start.x, seen->end.x))
+        polyrend_scansector(edge.nextsector);
 }
 
 }  // namespace
@@ -101,7 +105,7 @@ Paint wall_paint(const WallInView& seen, const WallTexture& texture) {
     const Gradient progress = edge.cstat & kWallFlipX ? nearness - seen.progress() : seen.progress();
     const Gradient u = progress * (kTexelsPerRepeat * edge.xrepeat) + nearness * look.xpanning;
     const Gradient v = seen.drop_below(texture.anchor_z) * (edge.yrepeat / kHeightPerRepeatedTexel) +
-                       nearness * (texture.panning_height * look.ypanning / 256.0);
+                       nearness * (texture.panning_height * look.ypanning / kPanningSteps);
     return {{.picnum = texture.picnum, .shade = look.shade, .pal = look.pal, .in_strips = true},
             {nearness, u, look.cstat & kWallFlipY ? -v : v}};
 }

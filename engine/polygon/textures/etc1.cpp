@@ -125,7 +125,8 @@ Etc1Block pack_etc1_block(const Etc1Pixels& pixels, int effort) {
     int least_error = INT_MAX;
     for (const Layout layout : kLayouts) {
         const Fit first = best_fit(half_of(pixels, layout, 0), layout, effort, nullptr);
-        const Fit second = best_fit(half_of(pixels, layout, 1), layout, effort, layout.differential ? &first.base : nullptr);
+        const Fit second =
+            best_fit(half_of(pixels, layout, 1), layout, effort, layout.differential ? &first.base : nullptr);
         if (first.error + second.error >= least_error) continue;
         least_error = first.error + second.error;
         best = encode(layout, first, second);

@@ -69,7 +69,8 @@ void repeat_into_margin(PTMImage& image) {
         bgrapixel* const row = &image.at(0, y);
         std::copy_n(row, image.sizx - image.tsizx, row + image.tsizx);
     }
-    for (int y = image.tsizy; y < image.sizy; ++y) std::copy_n(&image.at(0, y - image.tsizy), image.sizx, &image.at(0, y));
+    for (int y = image.tsizy; y < image.sizy; ++y)
+        std::copy_n(&image.at(0, y - image.tsizy), image.sizx, &image.at(0, y));
 }
 
 void ptm_fixtransparency(PTMImage& image, bool clamped) {

@@ -22,7 +22,8 @@ PTMImage blank_image(int32_t width, int32_t height, bool power_of_two) {
     const auto padded = [&](uint64_t side) { return power_of_two ? std::bit_ceil(side) : side; };
     const uint64_t area = padded(width) * padded(height);
     if (area > INT32_MAX / sizeof(bgrapixel)) throw std::bad_alloc();
-    return {std::vector<bgrapixel>(area), static_cast<int32_t>(padded(width)), static_cast<int32_t>(padded(height)), width, height};
+    return {std::vector<bgrapixel>(area), static_cast<int32_t>(padded(width)), static_cast<int32_t>(padded(height)),
+            width, height};
 }
 
 // ---- Tile art

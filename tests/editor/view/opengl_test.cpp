@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/console/commands.h"
 #include "engine/scene/pick.h"
 #include "engine/scene/view.h"
 #include "tests/editor/small_editor.h"
@@ -35,6 +36,23 @@ TEST(EditorInOpenGl, AWallIsPickedAndGivenATileFromThePicker) {
     EXPECT_EQ(rendmode, kRenderOpenGl);
     EXPECT_LE(colour_distance(take_picture().at(300, 200), palette_rgb(colour_of_tile(1))), 8);
     EXPECT_EQ(glfunc.glGetError(), GLenum{GL_NO_ERROR});
+}
+
+TEST(EditorInOpenGl, AShaderReloadLeavesTheOverheadViewsPresenterAlone) {
+    SmallEditor editor({.opengl = true});
+    put_file("wrenk.cfg", "forcesetup = 0\nbpp = 32\n");
+    editor.open();
+    editor.switch_mode();
+    ASSERT_NE(qsetmode, kVideoState3d);
+
+    const auto current_program = [] {
+        GLint name = 0;
+        glfunc.glGetIntegerv(GL_CURRENT_PROGRAM, &name);
+        return name;
+    };
+    const GLint presenter = current_program();
+    EXPECT_EQ(OSD_Dispatch("debugreloadshaders"), 0);
+    EXPECT_EQ(current_program(), presenter);
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 #include <gmock/gmock.h>
 
 #include "engine/art/brightness.h"
+#include "engine/art/tiles.h"
+#include "engine/platform/timer.h"
 #include "engine/polygon/models/registry.h"
 #include "engine/polygon/models/voxel_model.h"
 #include "engine/polygon/polyrend.h"
@@ -158,6 +160,17 @@ TEST_F(Models, AFloorSpritesModelLiesOnItsBack) {
     subject.cstat = kSpriteFloor;
     subject.yrepeat = 32;
     EXPECT_TRUE(is_near(box_of(kRed), {84, 159, 151, 160}));  // from the tile's far end, at 1280, to 1075
+}
+
+TEST_F(Models, AnAnimatedTileKeepsItsModelInEveryFrame) {
+    dress("panel.md3", md3_file({sliding_panel()}));
+    stage.put_tile(kTile + 1, flat_tile(64, 64, kTile));
+    picanm[kTile].bits = TileMotion{.frames = 1, .playback = Playback::Forward}.word();
+    for (const int32_t clock : {0, 1}) {
+        totalclock = clock;
+        EXPECT_TRUE(is_near(box_of(kRed), kPanel)) << clock;
+        EXPECT_EQ(animateoffs(kTile), clock);
+    }
 }
 
 TEST_F(Models, AScreenSpriteIsHeldAsItsModel) {

@@ -146,6 +146,18 @@ TEST_F(OpenGl, RedBlueGlassesAlternateAndSwitchOff) {
     EXPECT_TRUE(room.look() == plain);
 }
 
+TEST_F(OpenGl, PolygonModesDrawEdgesOrCornersAndClearEachFrame) {
+    const auto painted = [&](int mode) {
+        glpolygonmode = mode;
+        return 320 * 200 - room.look().count(palette_rgb(PolygonStage::kUnpainted));
+    };
+    EXPECT_THAT(painted(kPolygonsAsEdges), testing::AllOf(testing::Gt(500), testing::Lt(5000)));
+    EXPECT_THAT(painted(kPolygonsAsPoints), testing::AllOf(testing::Gt(0), testing::Lt(20)));
+    EXPECT_EQ(painted(3), 320 * 200);
+    polyrend_aftershowframe();
+    EXPECT_EQ(take_picture().count({255, 255, 255}), 320 * 200);
+}
+
 TEST_F(OpenGl, TheFrameAfterARestartOrAShaderReloadIsTheSame) {
     setbrightness(0, palette, 0);
     const MapStart place = showcase::install(stage)[0];
@@ -195,6 +207,21 @@ TEST_F(OpenGl, ThumbnailsShrinkToTheirCell) {
     EXPECT_EQ(picture.box_around(palette_rgb(PlainRoom::kFar)), (PixelBox{10, 25, 20, 83}));
     EXPECT_EQ(picture.box_around(palette_rgb(PlainRoom::kSprite)), (PixelBox{100, 114, 20, 29}));
     EXPECT_EQ(picture.box_around(palette_rgb(kTransparentColour)), (PixelBox{115, 119, 20, 29}));
+}
+
+// The softened edges themselves cannot be checked: Mesa's software driver reads back one sample of each pixel.
+TEST(OpenGlMultisampling, FourShadedSamplesDrawTheSameView) {
+    glmultisample = 2;
+    glsampleshading = 1;
+    PolygonStage stage(kRenderOpenGl);
+    const auto state = [](GLenum name) {
+        GLint value = 0;
+        glfunc.glGetIntegerv(name, &value);
+        return value;
+    };
+    EXPECT_EQ(state(GL_SAMPLES), 4);
+    EXPECT_EQ(state(GL_SAMPLE_SHADING_ARB), GL_TRUE);
+    EXPECT_TRUE(is_near(PlainRoom(stage).look().box_around(palette_rgb(PlainRoom::kFar)), {80, 239, 68, 131}));
 }
 
 TEST(OpenGlOverlay, TextAndPixelsAreTheSoftwareOnesExactly) {
