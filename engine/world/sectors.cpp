@@ -131,7 +131,7 @@ int nextsectorneighborz(int sectnum, int32_t z, Plane plane, Toward direction) {
 
 int lastwall(int wallnum) {
     if (wallnum > 0 && wall[wallnum - 1].point2 == wallnum) return wallnum - 1;
-    for (int w = wallnum, steps = 0; steps < kMaxWalls; w = wall[w].point2, ++steps)
+    for (int w = wallnum, steps = 0; steps < numwalls; w = wall[w].point2, ++steps)
         if (wall[w].point2 == wallnum) return w;
     return wallnum;
 }
@@ -172,7 +172,7 @@ void setfirstwall(int sectnum, int wallnum) {
 }
 
 void dragpoint(int wallnum, int32_t x, int32_t y) {
-    int steps_left = kMaxWalls;  // links in a damaged map may never lead back
+    int steps_left = 2 * numwalls;  // links in a damaged map may never lead back
 
     // Goes from wall to wall around the vertex; true when it runs into a solid wall before coming full circle.
     const auto drag_around = [&](auto following) {
