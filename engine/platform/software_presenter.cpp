@@ -1,8 +1,12 @@
 // The two presenters of 8-bit frames that need no OpenGL.
 #include "engine/platform/software_presenter.h"
 
+#include <algorithm>
+#include <array>
 #include <cstdint>
 #include <cstring>
+#include <span>
+#include <string_view>
 
 #include "engine/base/log.h"
 #include "engine/platform/video.h"
@@ -38,6 +42,8 @@ bool start_renderer(Size frame) {
 }
 
 bool start_surface(Size frame) {
+    // X11 can show a surface by itself, but SDL would send it through OpenGL, which is what we are doing without.
+    if (std::string_view(SDL_GetCurrentVideoDriver()) == "x11") SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     surface =
         SDL_CreateRGBSurfaceWithFormat(0, frame.width, frame.height, SDL_BITSPERPIXEL(kSurfaceFormat), kSurfaceFormat);
     return surface || report_failure("surface");
@@ -67,16 +73,47 @@ void present_through_renderer() {
     if (SDL_RenderCopy(renderer, texture, nullptr, &place) == 0) SDL_RenderPresent(renderer);
 }
 
-void present_through_surface() {
-    if (SDL_LockSurface(surface) != 0) return;
-    expand_frame(surface->pixels, surface->pitch);
-    SDL_UnlockSurface(surface);
+void clear_around(SDL_Surface& output, SDL_Rect place) {
+    const int right = place.x + place.w, bottom = place.y + place.h;
+    const SDL_Rect bars[] = {{0, 0, output.w, place.y},
+                             {0, bottom, output.w, output.h - bottom},
+                             {0, place.y, place.x, place.h},
+                             {right, place.y, output.w - right, place.h}};
+    SDL_FillRects(&output, bars, std::size(bars), SDL_MapRGB(output.format, 0, 0, 0));
+}
 
+// Colours and scales in one pass, onto 4-byte pixels. It picks the same pixels as SDL's scaled blit.
+void stretch_frame(SDL_Surface& output, SDL_Rect place) {
+    std::array<uint32_t, 256> colours;
+    std::ranges::transform(curpalettefaded, colours.begin(),
+                           [&](palentry colour) { return SDL_MapRGB(output.format, colour.r, colour.g, colour.b); });
+    const uint32_t step_x = (xres << 16) / place.w, step_y = (yres << 16) / place.h;
+    for (int y = 0; y < place.h; ++y) {
+        const uint8_t* source = frameplace + ylookup[(step_y / 2 + y * step_y) >> 16];
+        uint32_t* dest = static_cast<uint32_t*>(output.pixels) + (place.y + y) * (output.pitch / 4) + place.x;
+        uint32_t column = step_x / 2;
+        for (uint32_t& pixel : std::span(dest, place.w)) {
+            pixel = colours[source[column >> 16]];
+            column += step_x;
+        }
+    }
+}
+
+// A window's surface and a plain one need no locking.
+void present_through_surface() {
     SDL_Surface* output = SDL_GetWindowSurface(sdl_window);
     if (!output) return;
     SDL_Rect place = fit_frame({xres, yres}, {output->w, output->h});
-    SDL_FillRect(output, nullptr, SDL_MapRGB(output->format, 0, 0, 0));
-    if (SDL_BlitScaled(surface, nullptr, output, &place) == 0) SDL_UpdateWindowSurface(sdl_window);
+    if (SDL_RectEmpty(&place)) return;
+
+    clear_around(*output, place);
+    if (output->format->BytesPerPixel == 4) {
+        stretch_frame(*output, place);
+    } else {
+        expand_frame(surface->pixels, surface->pitch);
+        SDL_BlitScaled(surface, nullptr, output, &place);
+    }
+    SDL_UpdateWindowSurface(sdl_window);
 }
 
 }  // namespace
