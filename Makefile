@@ -13,7 +13,7 @@ define build
 	@cmake --build $(2) --parallel $(JOBS) --target $(3)
 endef
 
-.PHONY: all run edit test check check-memory check-threads lint fuzz bench install clean build-packages test-packages
+.PHONY: all run edit test check check-memory check-threads lint fuzz endurance bench install clean build-packages test-packages
 .NOTPARALLEL:
 
 all: build-packages
@@ -51,6 +51,12 @@ lint: test-packages
 fuzz: test-packages
 	$(call build,fuzz,build/fuzzing,fuzzers)
 	scripts/fuzz $(SECONDS_EACH) $(TARGETS)
+
+endurance: test-packages
+	$(call build,release,build,game_tests,-DKORVAX_TESTS=ON)
+	$(call build,asan,build/asan,game_tests)
+	ENDURANCE_TICS=100000 build/tests/game_tests --gtest_filter='Endurance.*'
+	ENDURANCE_TICS=100000 build/asan/tests/game_tests --gtest_filter='Endurance.*'
 
 bench: test-packages
 	$(call build,release,build,benchmarks,-DKORVAX_TESTS=ON)

@@ -139,5 +139,7 @@ std::string settings_text(SettingsTable table) {
 }
 
 bool write_settings_file(const std::string& path, SettingsTable table) {
-    return replace_file(path, bytes_of(settings_text(table)), kReadableByAll);
+    if (replace_file(path, bytes_of(settings_text(table)), kReadableByAll)) return true;
+    wrenkprintf("Could not save the settings in %s.\n", path.c_str());
+    return false;
 }

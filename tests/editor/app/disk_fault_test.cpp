@@ -1,0 +1,17 @@
+// Whatever happens while the editor writes a mapper's file, the old one stays whole and the failure is known.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "editor/app/settings.h"
+#include "editor/overhead/board_files.h"
+#include "tests/editor/small_editor.h"
+#include "tests/support/scripted/disk_faults.h"
+
+TEST(EditorDiskFaults, NeverCostAMapItsAppendixOrTheSettings) {
+    sampledata::MapBuilder map = one_room();
+    map.add_sprite({2048, 2048}, 0).extra = 0;
+    SmallEditor editor;
+    editor.open(map, {{.hitpoints = 20, .lock = kExtensionInUse}});
+    EXPECT_THAT(faults_in_saving("room.map", save_board), testing::IsEmpty());
+    EXPECT_THAT(faults_in_saving("wrenk.cfg", [] { return writesetup("wrenk.cfg") == 0; }), testing::IsEmpty());
+}

@@ -1,0 +1,111 @@
+#include "tests/support/scripted/disk_faults.h"
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <csignal>
+#include <cstdio>
+#include <utility>
+
+#include "engine/base/text.h"
+#include "tests/support/scratch_folder.h"
+
+namespace {
+
+enum class Fault { None, Fail, Kill };
+enum Outcome { kReportedSuccess, kReportedFailure, kNeverBroken, kKilled };
+
+// Creating, two writes, syncing, closing and renaming.
+constexpr int kFewestCalls = 6;
+
+Fault fault = Fault::None;
+int calls_until_fault = 0;
+bool write_was_shortened = false;
+
+bool breaks_here() {
+    if (fault == Fault::None || calls_until_fault-- != 0) return false;
+    if (fault == Fault::Kill) raise(SIGKILL);
+    errno = EIO;
+    return true;
+}
+
+int outcome_of(const std::function<bool()>& save, Fault kind, int call) {
+    std::fflush(nullptr);
+    const pid_t child = fork();
+    if (child == 0) {
+        fault = kind;
+        calls_until_fault = call;
+        const bool saved = save();
+        _exit(calls_until_fault >= 0 ? kNeverBroken : saved ? kReportedSuccess : kReportedFailure);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : kKilled;
+}
+
+ptrdiff_t files_here() {
+    return std::distance(std::filesystem::directory_iterator("."), {});
+}
+
+}  // namespace
+
+std::vector<std::string> faults_in_saving(const std::string& path, const std::function<bool()>& save) {
+    if (!save()) return {"the save fails by itself"};
+    const std::string new_file = file_text(path), old_file = "an evening's work";
+
+    std::vector<std::string> faults;
+    for (int call = 0;; ++call) {
+        for (const Fault kind : {Fault::Fail, Fault::Kill}) {
+            put_file(path, old_file);
+            const ptrdiff_t files_before = files_here();
+            const int outcome = outcome_of(save, kind, call);
+            const auto note = [&](const char* what) {
+                faults.push_back(
+                    format_text("%s call %d: %s", kind == Fault::Fail ? "failing" : "killed at", call, what));
+            };
+
+            const bool claims_success = outcome == kReportedSuccess || outcome == kNeverBroken;
+            if (file_text(path) != (claims_success ? new_file : old_file)) note("the file is not what it should be");
+            if (outcome == kReportedSuccess) note("no failure was reported");
+            if (kind == Fault::Fail && files_here() != files_before) note("a temporary file was left");
+            if (outcome != kNeverBroken) continue;
+            if (call < kFewestCalls) note("the save ended too soon to have been broken everywhere");
+            return faults;
+        }
+    }
+}
+
+extern "C" {
+
+int __real_mkostemp(char* name, int flags);
+ssize_t __real_write(int descriptor, const void* bytes, size_t count);
+int __real_fsync(int descriptor);
+int __real_close(int descriptor);
+int __real_rename(const char* from, const char* to);
+
+int __wrap_mkostemp(char* name, int flags) {
+    return breaks_here() ? -1 : __real_mkostemp(name, flags);
+}
+
+// The first write is a short one, so that a fault also falls in the middle of the file.
+ssize_t __wrap_write(int descriptor, const void* bytes, size_t count) {
+    if (breaks_here()) return -1;
+    if (fault != Fault::None && !std::exchange(write_was_shortened, true)) count /= 2;
+    return __real_write(descriptor, bytes, count);
+}
+
+int __wrap_fsync(int descriptor) {
+    return breaks_here() ? -1 : __real_fsync(descriptor);
+}
+
+int __wrap_close(int descriptor) {
+    const int result = __real_close(descriptor);
+    return breaks_here() ? -1 : result;
+}
+
+int __wrap_rename(const char* from, const char* to) {
+    return breaks_here() ? -1 : __real_rename(from, to);
+}
+
+}  // extern "C"
