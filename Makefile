@@ -55,8 +55,8 @@ fuzz: test-packages
 endurance: test-packages
 	$(call build,release,build,game_tests,-DKORVAX_TESTS=ON)
 	$(call build,asan,build/asan,game_tests)
-	ENDURANCE_TICS=100000 build/tests/game_tests --gtest_filter='Endurance.*'
-	ENDURANCE_TICS=100000 build/asan/tests/game_tests --gtest_filter='Endurance.*'
+	ENDURANCE_TICS=100000 $(CTEST) --test-dir build --tests-regex Endurance
+	ENDURANCE_TICS=100000 $(CTEST) --test-dir build/asan --tests-regex Endurance
 
 bench: test-packages
 	$(call build,release,build,benchmarks,-DKORVAX_TESTS=ON)

@@ -21,7 +21,7 @@
 namespace {
 
 constexpr int kPasses = 3;
-constexpr int kShortRun = 1500;
+constexpr int kShortRun = 3000;
 
 constexpr Scancode kPlayKeys[] = {
     kKeyUp,     kKeyUp,        kKeyUp,          kKeyDown,        kKeyLeft,  kKeyRight, kKeyComma,
@@ -36,6 +36,11 @@ constexpr const char* kOpenGlMode = "vidmode 320 200 32";
 constexpr const char* kSoftwareModes[] = {"vidmode 320 200 8", "vidmode 320 240 8", "setrendermode 0",
                                           "setrendermode 1",   "setrendermode 2",   "restartvid"};
 
+int tics_to_play() {
+    const char* asked = std::getenv("ENDURANCE_TICS");
+    return asked ? std::stoi(asked) : kShortRun;
+}
+
 int64_t resident_bytes() {
     int64_t size = 0, resident = 0;
     std::ifstream("/proc/self/statm") >> size >> resident;
@@ -44,6 +49,8 @@ int64_t resident_bytes() {
 
 class Endurance : public testing::Test {
 protected:
+    explicit Endurance(bool opengl = false) : opengl_(opengl), game_({.opengl = opengl, .ticks_per_frame = 3}) {}
+
     void SetUp() override {
         game_.use_sample_data();
         put_file("korvax.ini", "forcesetup = 0\nxdim = 320\nydim = 200\nbpp = 8\n");
@@ -80,9 +87,9 @@ protected:
     }
 
     void change_video_mode() {
-        if (random_() % 8 == 0) {
+        if (opengl_) {
             OSD_Dispatch(kOpenGlMode);
-            hold_random_keys(3);
+            hold_random_keys(10);
             OSD_Dispatch(kSoftwareModes[0]);
         }
         OSD_Dispatch(kSoftwareModes[random_() % std::size(kSoftwareModes)]);
@@ -129,25 +136,34 @@ protected:
         }
     }
 
-    ScriptedProgram game_{{.opengl = true, .ticks_per_frame = 3}};
+    bool opengl_;
+    ScriptedProgram game_;
     std::mt19937 random_{1};
     int tics_played_ = 0;
 };
 
 TEST_F(Endurance, RandomPlayNeitherFailsNorGrows) {
-    const char* asked = std::getenv("ENDURANCE_TICS");
-    const int tics = asked ? std::stoi(asked) : kShortRun;
     std::vector<int64_t> resident;
     for (int pass = 0; pass < kPasses && !HasFailure(); ++pass) {
-        play_every_level(tics / kPasses);
+        play_every_level(tics_to_play() / kPasses);
         OSD_Dispatch(kSoftwareModes[0]);
         resident.push_back(resident_bytes());
         std::fprintf(stderr, "%d tics: %d MiB resident\n", tics_played_, static_cast<int>(resident.back() >> 20));
     }
 #ifndef __SANITIZE_ADDRESS__  // which holds freed memory back, and looks for leaks itself
-    constexpr int64_t kHeapSlack = 8 << 20;
+    constexpr int64_t kHeapSlack = 2 << 20;
     EXPECT_LT(resident.back(), resident.front() + kHeapSlack);
 #endif
+}
+
+// Mesa's software driver is slow, and its own memory comes and goes, so this is shorter and does not watch that.
+class EnduranceWithOpenGl : public Endurance {
+protected:
+    EnduranceWithOpenGl() : Endurance(true) {}
+};
+
+TEST_F(EnduranceWithOpenGl, RandomPlaySurvivesChangesOfRenderer) {
+    play_every_level(tics_to_play() / 10);
 }
 
 }  // namespace
