@@ -26,7 +26,7 @@ CCCCCCCCCCC \\~ P Pa~ ~ ~ ~ ~ //, , , , ,u, ,a, , , \\~ //, , , MM//V VpVm######
 CCCCCCCCCCC C , P P , , , , , , ,u, , , , , , , ,t, , , , ,b, ,eMMV VbV V \\####
 CCCCCCCCCCC //, ====, ,t, ,a, , , , , , //R \\, , , ,u, , , , ,2MMV V V*V V ####
 CCCCCCCCCC//, , ====, , , , , ,c, , , , R R R , , , , , ,a, , , KKV V ViV!Vx++XX
-CCCCCCCCCC,h, , , , , , ,u, , , , ,t, , \\R //,n, ,t, , , , , , MMV V V*V V ####
+CCCCCCCCCC,h, , , , , , ,u, ,t, , , , , \\R //,n, ,t, , , , , , MMV V V*V V ####
 CCCCCCCCCC,t,a, , , ,w, , , ,v, , , , , , , , , , , , ,c, , ,t, MM\\VaV Vb//####
 CCCCCCCCCC\\, , , , , , , , , , ======, , , ,u, ,w, , , , , , //MM##############
 ##########. . . . . . . . . . . ======. . . . . . . . . . . . MMMM##############
@@ -57,8 +57,8 @@ CCH H H H H H H H H H , . . ,t, ~ ~ ~ ~ ~ ~ ~ ,u. . ,t, CC######
 CC,t, , //R R \\, , , , .*. , , ~ ~ ~ ~ ~ ~ ~ , . .*, , CC######
 CC, ,a, R G G R , ,t, , . . ,u, ~ ~y~ ~ ~ ~ ~ , . . . . ++W WgWr
 CC, , , \\GgG //, , , , .a. , , ~ ~ ~ ~ ~ ~ ~ ,t. . , , MMWoW*Wc
-CC,t, , , ====, ,j, , , . . \\, , , ,t, , , , //. .a,j, MMWnWaWm
-CC, ,j, , , , , , , ,t, \\. . . .*. . . . .*. . . //, , CC######
+CC,t, , , ====, ,j, , , . . \\,t, , , , , , , //. .a,j, MMWnWaWm
+CC, ,j, , , , , , , ,t, \\. .*. . . . . . .*. . . //, , CC######
 CC\\, ,t, , :z: , , , , , \\. . .w. . . .v. . . //, ,t//CC######
 CCCC\\,h, , : : ,w, , ,t, , , ,j, . .@. ,j, , , , , //CCCC######
 CCCCCCCCCCCCCCCCCCCCCCCCCCCCCCCCMM.5.s.6MMCCCCCCCCCCCCCCCC######

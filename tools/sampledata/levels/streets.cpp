@@ -58,19 +58,19 @@ constexpr std::string_view kDowntown = R"(
 ##YoY Y Y*Y YcY YoY Y Y GGGGGGGGGGGGGGGGGGGGGGGGKKGGGGGGGG##
 ##################Y ##########A A A A ##//. . . .1. . . \\##
 ##################Y*##########AwA A Ah##. . .a. . . .b. . ##
-######//. . .9. . . . . . .*. . . . . . . . .*. . . .*. . ##
+######//.*. .9. . . . . . .*. . . . . . . . .*. . . .*. . ##
 ######. T T T T T T TyT T T T T T T T T T . . . .u. . .t. ##
-######.*T T T T T T T T T T T T T T T T T . . . . . . . //##
+######. T T T T T T T T T T T T T T T T T . . . . . . . //##
 ####A . T T . . . . .7. . . . . . . . T T .aBBBBBBBBBBBBBB##
 ####Av. T T .aMMMMMMMMMMMMMMMMMMMMMM. T T . BB##############
 ####A . T T . MMW WoW W WnMMP PrPmMM.*T T . BB##############
 ######. T T . DDW W W*WdW JJP P*P3MM. T T . BB##############
 ######. T T . MMWpW WaW WoMMP PgPpMM. T T .cBB##############
-######.*T T . MMMMMMMMMMMMMMMMMMMMMM.bT T . BB##############
+######. T T .*MMMMMMMMMMMMMMMMMMMMMM.bT T . BB##############
 ######. T T .8. . .6. . .*. . . . . . T T .*BB##############
 ######. T T T T T T T T T T T T T T T T T . BB##############
-######.wT T T T T T T T T T T T T T T T T . BB##############
-######.@. .*. . .v. . .u. .*. . .w. . . . //BB##############
+######. T T T T T T T T T T T T T T T T T . BB##############
+######.@. .*.w. .v. . .u. .*. . .w. . . . //BB##############
 ######.s##BBBBBBBBBBCCCCCCCCCCBBBBBBBBBBBBBB################
 ######==####################################################
 ######==####################################################
@@ -116,7 +116,7 @@ Level plaza(const District& district) {
     return build_district(district, kPlaza, {.subway_floor = -12, .exit_floor = 14},
                           {{{'.', square.raised(0, Concrete)},
                             {',', square.raised(1, StoneBlocks).floored(Grass)},
-                            {'T', square.raised(-1, 0).floored(Asphalt)},
+                            {'T', square.raised(-1, 0).floored(Asphalt).tagged(SectorTag::NoStrollers)},
                             {'F', rim},
                             {'~', rim.pool()},
                             {'O', square.raised(40, Marble)},
@@ -163,7 +163,7 @@ Level downtown(const District& district) {
     dance_floor.floor_tint = club_tint;
     return build_district(district, kDowntown, {.subway_floor = -12, .exit_floor = 6},
                           {{{'.', street.raised(0, Concrete)},
-                            {'T', street.raised(-1, 0).floored(Asphalt)},
+                            {'T', street.raised(-1, 0).floored(Asphalt).tagged(SectorTag::NoStrollers)},
                             {'A', room({ShopFront, PlatformTiles, Concrete}, 0, kStorey, 1)},
                             {'Y', street.walled(RedBrick).floored(Asphalt).at(0, 48).darker(4)},
                             {'R', roof},
@@ -201,7 +201,7 @@ Level freeway(const District& district) {
     const Place fort = road.walled(district.dressed(RustPanels, SteelPanels)).floored(Gravel);
     return build_district(district, kFreeway, {.subway_floor = 6, .exit_floor = 4},
                           {{{'.', road},
-                            {'T', road.darker(1)},
+                            {'T', road.darker(1).tagged(SectorTag::NoLoitering)},
                             {'-', road.floored(RoadLine)},
                             {'_', road.raised(2, HazardStripes).floored(Concrete)},
                             {':', road.raised(1, Concrete).floored(district.dressed(Grass, Gravel))},

@@ -92,10 +92,10 @@ HHHHHHHHHHHHHHHHHHHH_ _*_ _ _ _ _ _ _ _ _ _*_ _ _ _ _ _hCCCC
 ##W A A A W*W W W HH. T T . V V V . . R R R . T T . G G CC##
 ##WpW WaW W W W W HH.3T T .aV V V .b. . .g. . T T .aG G CC##
 ##W A A A W I W W DD. T T . . . .*. . G G G . T T . . . CC##
-##WeW W WbW W W*W HH. T T .nR R R . .aG G G . T T .*R R CC##
+##WeW W WbW W W*W HH. T T .nR R R . . G G G .aT T .*R R CC##
 ##W A A A W W WoW HH. T T T T T T T T T T T T T T . R R CC##
 ##WfW W WjW WaW WhHH.*T T T T T T T T T T T T T T . . .mCC##
-HHHHHHHHHHHHHHHHHHHH. . .u. .o. . .*. .@. .u. .*. . .o. CC##
+HHHHHHHHHHHHHHHHHHHH. . .u. .o. . .*.@. . .u. .*. . .o. CC##
 ####################CCCCCCCCCCCCCCMM.5.s.6MMCCCCCCCCCCCCCC##
 ####################################MM==MM##################
 ######################################SS####################
@@ -123,7 +123,7 @@ Level sewer(const District& district) {
           {'N', solid(Pipes)},
           {'W', room({Shelves, TreadPlate, Concrete}, -4, 14, 8).tagged(SectorTag::VisibilityToggle, kStoreLight)},
           {'A', nest.darker(10).tagged(SectorTag::ActorTrigger, kNest)},
-          {'Y', nest},
+          {'Y', nest.tagged(SectorTag::Unmapped)},
           {'F', outfall},
           {'E', outfall.raised(6, HazardStripes).floored(TreadPlate).darker(-3)},
           {'D', rising_door(SteelDoor, DoorStyle::Rusty)}},
