@@ -21,6 +21,7 @@
 #include "tests/support/autopilot/route.h"
 #include "tests/support/scripted/scripted_program.h"
 #include "tools/sampledata/art/cast.h"
+#include "tools/sampledata/art/scenery.h"
 
 namespace {
 
@@ -157,6 +158,43 @@ TEST_F(SampleMaps, ANewcomerIsSafeWhileHeLooksRound) {
         game_.run_ticks(3 * 120);
         EXPECT_EQ(health[0], kFullHealth);
     });
+}
+
+// Stands the player in a room, just inside its first wall.
+void board(int sectnum) {
+    const wallrec& side = wall[sector[sectnum].wallptr];
+    const Point2 along = wall_vector(side);
+    const double inward = 300 / distance_between({}, along);
+    posx[0] = side.x + along.x / 2 - static_cast<int32_t>(along.y * inward);
+    posy[0] = side.y + along.y / 2 + static_cast<int32_t>(along.x * inward);
+    posz[0] += sector[sectnum].floorz - sector[cursectnum[0]].floorz;
+    cursectnum[0] = sectnum;
+}
+
+TEST_F(SampleMaps, VehiclesRaftsAndBeltsCarryThePlayer) {
+    const auto is_deck = [](const sectorrec& room) { return room.hitag == VehicleTag::First; };
+    const auto is_raft = [](const sectorrec& room) { return room.lotag == SectorTag::Drag; };
+    const auto is_belt = [](const sectorrec& room) { return room.floorpicnum == sampledata::Texture::Conveyor; };
+    const struct {
+        const char* file;
+        bool (*carries)(const sectorrec&);
+    } rides[] = {{"level1.map", is_deck},
+                 {"beach1.map", is_deck},
+                 {"ware1.map", is_deck},
+                 {"park1.map", is_raft},
+                 {"inds1.map", is_belt}};
+    for (const auto& ride : rides) {
+        SCOPED_TRACE(ride.file);
+        newgame(ride.file);
+        int sectnum = 0;
+        while (sectnum < numsectors && !ride.carries(sector[sectnum])) ++sectnum;
+        ASSERT_LT(sectnum, numsectors);
+        board(sectnum);
+        const Point2 start{posx[0], posy[0]};
+        game_.run_ticks(5 * 120);  // round the tram's first bend, but not yet off the belt's end
+        EXPECT_GT(distance_between(start, {posx[0], posy[0]}), 1024);
+        EXPECT_EQ(cursectnum[0], sectnum);
+    }
 }
 
 TEST_F(SampleMaps, HoldEveryKindOfActorGunAndMover) {
