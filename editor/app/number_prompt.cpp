@@ -4,11 +4,10 @@
 
 #include "editor/app/board.h"
 #include "editor/app/controls.h"
+#include "engine/platform/input.h"
 #include "engine/platform/video.h"
 
 namespace {
-
-constexpr int kDeleteCharacter = 127;
 
 int32_t with_digit(int32_t value, int digit, const NumberPrompt& prompt) {
     const int64_t longer = int64_t{value} * 10 + (prompt.allow_sign && value < 0 ? -digit : digit);

@@ -25,10 +25,6 @@ int sign_of(int32_t value) {
     return (value > 0) - (value < 0);
 }
 
-int tile_height(int tile) {
-    return is_valid_tile(tile) ? tilesizy[tile] : 0;
-}
-
 // The lowest number among equals.
 int16_t commonest_sprite_tile() {
     const TileCounts uses = count_tile_uses(kPickSprite);

@@ -10,8 +10,6 @@
 
 namespace {
 
-constexpr int kTexelsPerRepeat = 8;  // along a wall
-
 using VisitedWalls = BitArray<kMaxWalls>;
 
 // False for a portal without an upper or a lower step.

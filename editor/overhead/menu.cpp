@@ -17,6 +17,7 @@
 #include "engine/base/paths.h"
 #include "engine/base/text.h"
 #include "engine/platform/desktop.h"
+#include "engine/platform/input.h"
 #include "engine/platform/video.h"
 #include "engine/resource/search_path.h"
 #include "engine/world/map_file.h"
@@ -26,7 +27,6 @@ namespace {
 constexpr std::string_view kMapEnding = ".map";
 constexpr const char* kTooLongMessage = "File path is too long.";
 constexpr char kEnterCharacter = '\r';
-constexpr char kDeleteCharacter = 127;
 constexpr int kGameFileSystem = 0;  // values of pathsearchmode
 constexpr int kLocalFileSystem = 1;
 

@@ -9,7 +9,9 @@
 #include "engine/base/log.h"
 #include "engine/frame/drawing.h"
 #include "engine/platform/timer.h"
+#include "engine/scene/outline.h"
 #include "engine/scene/pick.h"
+#include "engine/scene/view.h"
 
 int32_t whitecol = 0, blackcol = 0;
 
@@ -46,8 +48,7 @@ void draw_3d_view() {
 }
 
 void draw_white_line(Point2 from, Point2 to) {
-    constexpr int kSubpixelShift = 12;
-    drawline256(from.x << kSubpixelShift, from.y << kSubpixelShift, to.x << kSubpixelShift, to.y << kSubpixelShift,
+    drawline256(from.x << kSubpixelBits, from.y << kSubpixelBits, to.x << kSubpixelBits, to.y << kSubpixelBits,
                 static_cast<uint8_t>(whitecol));
 }
 

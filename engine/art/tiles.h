@@ -50,6 +50,10 @@ inline int tile_or_default(int tile) {
 inline bool tile_has_picture(int tile) {
     return tilesizx[tile] > 0 && tilesizy[tile] > 0;
 }
+// 0 for a number that is no tile's.
+inline int tile_height(int tile) {
+    return is_valid_tile(tile) ? tilesizy[tile] : 0;
+}
 inline int tile_width_log2(int tile) {
     return picsiz[tile] & 15;
 }

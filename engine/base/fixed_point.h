@@ -32,6 +32,11 @@ constexpr int32_t shift_up(int32_t value, int count) {
     return count >= 0 ? static_cast<int32_t>(int64_t{value} << count) : value >> -count;
 }
 
+// -1, 0 or 1.
+constexpr int sign(int32_t value) {
+    return (value > 0) - (value < 0);
+}
+
 // (a * b) >> shift
 constexpr int32_t mulshr(int32_t a, int32_t b, int shift) {
     return static_cast<int32_t>((int64_t{a} * b) >> shift);

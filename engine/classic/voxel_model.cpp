@@ -7,6 +7,7 @@
 #include <cstdlib>
 
 #include "engine/art/voxels.h"
+#include "engine/base/fixed_point.h"
 #include "engine/classic/view_tables.h"
 
 namespace classic {
@@ -157,10 +158,6 @@ void draw_cell(const ModelView& view, const SweepView& sweep, Point2 place, Byte
 struct Run {
     int32_t first, count, direction;
 };
-
-int sign(int32_t value) {
-    return (value > 0) - (value < 0);
-}
 
 // None for the eye's own cell, which has no outside to show.
 std::optional<Silhouette> silhouette_of(const ModelView& view, Point2 cell) {

@@ -5,6 +5,7 @@
 
 #include "engine/console/console.h"
 #include "engine/console/state.h"
+#include "engine/platform/input.h"
 #include "engine/platform/scancodes.h"
 
 namespace console {
@@ -18,7 +19,6 @@ namespace {
 
 constexpr int kHistorySize = 16;
 constexpr int kNotBrowsing = -1;
-constexpr int kDeleteCharacter = 127;
 
 int osdkey = kKeyNumLock;  // toggles the console
 bool osdeditalt = false;   // an Alt key is held
@@ -192,8 +192,7 @@ int OSD_CaptureKey(int scancode) {
 
 int OSD_HandleChar(int character) {
     if (!console_is_shown()) return character;
-    if (character >= ' ' && character != console::kDeleteCharacter)
-        console::edit_line.type(static_cast<char>(character));
+    if (character >= ' ' && character != kDeleteCharacter) console::edit_line.type(static_cast<char>(character));
     for (const auto& binding : console::kCharacterBindings)
         if (binding.character == character) console::OSD_Manipulate(binding.operation);
     return 0;

@@ -12,7 +12,9 @@
 #include "engine/base/log.h"
 #include "engine/platform/video.h"
 #include "engine/polygon/polyrend.h"
+#include "engine/scene/outline.h"
 #include "engine/scene/pick.h"
+#include "engine/scene/view.h"
 
 namespace {
 
@@ -21,7 +23,6 @@ constexpr int32_t kTallPixels = 78643;    // 1.2: the art was drawn for 320 x 20
 constexpr int32_t kReferenceWidth = 320;  // the screen on which a scale of 1 is one pixel a texel
 constexpr int32_t kReferenceHeight = 200;
 constexpr int32_t kFourByThreeHeight = 240;
-constexpr int kSubpixelShift = 12;
 constexpr size_t kMaxTileLevels = 4;
 
 int32_t reciprocal(int32_t value) {
@@ -142,10 +143,10 @@ void setview(int x1, int y1, int x2, int y2) {
     windowx2 = std::clamp(x2, windowx1, last.x);
     windowy2 = std::clamp(y2, windowy1, last.y);
 
-    wx1 = windowx1 << kSubpixelShift;
-    wy1 = windowy1 << kSubpixelShift;
-    wx2 = (windowx2 + 1) << kSubpixelShift;
-    wy2 = (windowy2 + 1) << kSubpixelShift;
+    wx1 = windowx1 << kSubpixelBits;
+    wy1 = windowy1 << kSubpixelBits;
+    wx2 = (windowx2 + 1) << kSubpixelBits;
+    wy2 = (windowy2 + 1) << kSubpixelBits;
     xdimen = windowx2 - windowx1 + 1;
     ydimen = windowy2 - windowy1 + 1;
     halfxdimen = xdimen / 2;

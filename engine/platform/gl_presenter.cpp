@@ -14,6 +14,7 @@ constexpr std::string_view kVertexShader =
 #include "engine/platform/shaders/presenter_vs.glsl.inc"
     ;
 constexpr std::string_view kFragmentShader =
+#include "engine/platform/opengl.h"
 #include "engine/platform/shaders/presenter_fs.glsl.inc"
     ;
 
@@ -29,11 +30,6 @@ struct Vertex {
 };
 
 constexpr GLushort kQuadIndexes[] = {0, 1, 2, 0, 2, 3};
-
-void bind_texture(int unit, GLuint texture) {
-    glfunc.glActiveTexture(GL_TEXTURE0 + unit);
-    glfunc.glBindTexture(GL_TEXTURE_2D, texture);
-}
 
 GLuint make_texture(int unit, Size size, GLint stored_format, GLenum source_format) {
     GLuint texture = 0;

@@ -42,6 +42,8 @@ int bgetkey();      // takes the oldest key event: its scancode, negated for a r
 bool bkeyhit();     // a key event is waiting
 void bflushkeys();  // empties the key-event queue
 
+inline constexpr int kDeleteCharacter = 127;
+
 // Typed characters: ASCII text, Backspace, Tab, Enter, Escape and the Control characters. 63 can wait.
 int bgetchar();      // takes the oldest character; 0 when there is none
 bool bkbhit();       // a character is waiting

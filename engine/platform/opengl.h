@@ -90,3 +90,8 @@ std::string select_shader_dialect(std::string_view source);
 // Both return the new object, or 0 after logging the compiler's complaint. The caller deletes its shaders.
 GLuint glwrenk_compile_shader(GLenum type, std::string_view source);
 GLuint glwrenk_link_program(std::span<const GLuint> shaders);
+
+inline void bind_texture(int unit, GLuint texture) {
+    glfunc.glActiveTexture(GL_TEXTURE0 + unit);
+    glfunc.glBindTexture(GL_TEXTURE_2D, texture);
+}

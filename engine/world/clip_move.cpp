@@ -2,6 +2,7 @@
 #include <limits>
 #include <optional>
 
+#include "engine/base/fixed_point.h"
 #include "engine/world/clip_lines.h"
 #include "engine/world/clipping.h"
 #include "engine/world/sectors.h"
@@ -61,10 +62,6 @@ Point2 projected_goal(const Stop& stop, Point2 goal) {
     if (magnitude(reach) >> (31 - kSlideFractionBits) >= squared) return stop.point;  // the fraction would overflow
     const auto fraction = static_cast<int32_t>((int64_t{reach} << kSlideFractionBits) / squared);
     return stop.point + scaled(along, fraction, kSlideFractionBits);
-}
-
-int sign(int32_t value) {
-    return (value > 0) - (value < 0);
 }
 
 // Steps a point off a line, by x and y in turn, until it is strictly in front.

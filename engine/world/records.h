@@ -51,6 +51,8 @@ inline constexpr int16_t kWallTranslucent = 0x0080;
 inline constexpr int16_t kWallFlipY = 0x0100;
 inline constexpr int16_t kWallReverseBlend = 0x0200;  // reads the translucency table the other way round
 
+inline constexpr int kTexelsPerRepeat = 8;  // along a wall, for each step of its xrepeat
+
 // Bits of a sprite's cstat.
 inline constexpr int16_t kSpriteBlocking = 0x0001;
 inline constexpr int16_t kSpriteTranslucent = 0x0002;

@@ -9,10 +9,7 @@
 #include "engine/world/records.h"
 #include "game/player/korplayer.h"
 
-// Records and maps may name any tile. One that does not exist has no size and no frames.
-inline int tile_height(int tile) {
-    return is_valid_tile(tile) ? tilesizy[tile] : 0;
-}
+// Records and maps may name any tile. One that does not exist has no frames.
 inline int tile_frames(int tile) {
     return is_valid_tile(tile) ? picanm[tile].frames() : 0;
 }

@@ -6,6 +6,8 @@
 
 #include <algorithm>
 
+#include "sound/midi/protocol.h"
+
 namespace {
 
 constexpr std::string_view kSignature("HMIMIDIP013195\0", 15);
@@ -19,14 +21,8 @@ constexpr uint8_t kLowBits = 0x7F;
 
 // Status bytes. A channel message has its channel in the low half.
 constexpr uint8_t kMessageKind = 0xF0;
-constexpr uint8_t kController = 0xB0;
-constexpr uint8_t kProgramChange = 0xC0;
-constexpr uint8_t kChannelPressure = 0xD0;
-constexpr uint8_t kSystemExclusive = 0xF0;
 constexpr uint8_t kSongPosition = 0xF2;
 constexpr uint8_t kSongSelect = 0xF3;
-constexpr uint8_t kMetaEvent = 0xFF;
-constexpr uint8_t kMetaTempo = 0x51;
 
 // Controllers 102..119 are left to each sequencer, and ours would misread HMI's.
 constexpr uint8_t kFirstPrivateController = 102;
@@ -34,8 +30,6 @@ constexpr uint8_t kLastPrivateController = 119;
 constexpr uint8_t kIgnoredController = 102;
 constexpr uint8_t kHmiLoopStart = 110;
 constexpr uint8_t kHmiLoopEnd = 111;
-constexpr uint8_t kSongLoopStart = 118;
-constexpr uint8_t kSongLoopEnd = 119;
 constexpr int kLoopTrack = 1;  // the only track whose loop controllers count
 
 // The bytes up to and including the first whose high bit is set.
@@ -60,10 +54,10 @@ void convert_controller(ByteReader& in, ByteWriter& out, int track) {
     auto number = in.read<uint8_t>();
     auto value = in.read<uint8_t>();
     if (track == kLoopTrack && number == kHmiLoopStart) {
-        number = kSongLoopStart;
+        number = midi::kSongLoopStart;
         value &= kLowBits;
     } else if (track == kLoopTrack && number == kHmiLoopEnd) {
-        number = kSongLoopEnd;
+        number = midi::kSongLoopEnd;
         value = kLowBits;
     } else if (number >= kFirstPrivateController && number <= kLastPrivateController) {
         number = kIgnoredController;
@@ -75,18 +69,18 @@ void convert_controller(ByteReader& in, ByteWriter& out, int track) {
 size_t fixed_data_length(uint8_t status) {
     if (status == kSongPosition) return 2;
     if (status == kSongSelect) return 1;
-    if (status > kSystemExclusive) return 0;
+    if (status > midi::kSysex) return 0;
     const int kind = status & kMessageKind;
-    return kind == kProgramChange || kind == kChannelPressure ? 1 : 2;
+    return kind == midi::kProgramChange || kind == midi::kChannelAftertouch ? 1 : 2;
 }
 
 void copy_event_data(ByteReader& in, ByteWriter& out, uint8_t status) {
-    if (status == kMetaEvent) {
+    if (status == midi::kMeta) {
         const auto type = in.read<uint8_t>();
         const auto length = in.read<uint8_t>();
         out(type, length);
         out.append(in.take(length));
-    } else if (status == kSystemExclusive) {
+    } else if (status == midi::kSysex) {
         out.append(take_through_high_bit(in));
     } else {
         out.append(in.take(fixed_data_length(status)));
@@ -109,7 +103,7 @@ bool convert_events(ByteSpan events, ByteWriter& out, int track) {
             out(status);
         }
         // Controllers under running status pass unchanged, and songs are written to that.
-        if (explicit_status && (status & kMessageKind) == kController) {
+        if (explicit_status && (status & kMessageKind) == midi::kControlChange) {
             convert_controller(in, out, track);
         } else {
             copy_event_data(in, out, status);
@@ -127,7 +121,8 @@ ByteSpan take_track(ByteReader& in) {
 }
 
 void write_tempo_event(ByteWriter& out, uint32_t tempo) {
-    const uint8_t event[] = {0, kMetaEvent, kMetaTempo, 3, uint8_t(tempo >> 16), uint8_t(tempo >> 8), uint8_t(tempo)};
+    const uint8_t event[] = {
+        0, midi::kMeta, midi::kTempo, 3, uint8_t(tempo >> 16), uint8_t(tempo >> 8), uint8_t(tempo)};
     out(event);
 }
 

@@ -3,6 +3,7 @@
 
 #include "engine/art/tiles.h"
 #include "engine/frame/drawing.h"
+#include "engine/scene/outline.h"
 #include "engine/scene/scans.h"
 #include "engine/scene/view.h"
 #include "engine/world/automap.h"
@@ -20,7 +21,6 @@ constexpr uint8_t kOwnSpriteColour = 31;
 constexpr uint8_t kBlockingSpriteColour = 248;
 constexpr uint8_t kOtherSpriteColour = 56;
 
-constexpr int kSubpixelShift = 12;  // screen points are in 1/4096 pixel, as drawline256 takes them
 constexpr int32_t kSmallestScaleForPictures = 193;
 
 // From the map to the screen.
@@ -45,7 +45,7 @@ struct Projection {
     Point2 to_screen(Point2 point) const {
         const Point2 offset = point - centre;
         const int32_t y = mulshr(offset.x, stretched_turn.y, 16) + mulshr(offset.y, stretched_turn.x, 16);
-        return {turned(offset).x + (xdim << (kSubpixelShift - 1)), y + (ydim << (kSubpixelShift - 1))};
+        return {turned(offset).x + (xdim << (kSubpixelBits - 1)), y + (ydim << (kSubpixelBits - 1))};
     }
 };
 
@@ -137,7 +137,7 @@ void draw_picture(const Projection& map, const Marker& marker) {
     if (map.scale < kSmallestScaleForPictures || !gotsector.test(thing.sectnum)) return;
 
     const Point2 middle = map.to_screen(marker.place);
-    Point2 anchor = {middle.x << (16 - kSubpixelShift), middle.y << (16 - kSubpixelShift)};
+    Point2 anchor = {middle.x << (16 - kSubpixelBits), middle.y << (16 - kSubpixelBits)};
     int angle = (thing.ang - map.angle) & kAngleMask;
     if (marker.is_viewer) {  // held still, 64 pixels behind the centre, or it would shiver as the view turns
         anchor = {xdim << 15, (ydim << 15) + yxaspect * 64};

@@ -25,6 +25,7 @@ constexpr std::string_view kAuxVertexShader =
 #include "engine/polygon/shaders/polyrendaux_vs.glsl.inc"
     ;
 constexpr std::string_view kAuxFragmentShader =
+#include "engine/platform/opengl.h"
 #include "engine/polygon/shaders/polyrendaux_fs.glsl.inc"
     ;
 
@@ -161,11 +162,6 @@ void point_attribute(GLint attribute, int floats, size_t offset) {
     // NOLINTNEXTLINE(performance-no-int-to-ptr): OpenGL takes an offset into the bound buffer as a pointer.
     const auto* const start = reinterpret_cast<const void*>(offset);
     glfunc.glVertexAttribPointer(attribute, floats, GL_FLOAT, GL_FALSE, sizeof(PolygonVertex), start);
-}
-
-void bind_texture(int unit, GLuint texture) {
-    glfunc.glActiveTexture(GL_TEXTURE0 + unit);
-    glfunc.glBindTexture(GL_TEXTURE_2D, texture);
 }
 
 void set_colour(GLint uniform, const GlColour& colour) {

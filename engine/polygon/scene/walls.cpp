@@ -9,8 +9,7 @@
 namespace polygon {
 namespace {
 
-constexpr double kAboveEverything = -10000;  // a row
-constexpr int kTexelsPerRepeat = 8;
+constexpr double kAboveEverything = -10000;       // a row
 constexpr double kHeightPerRepeatedTexel = 2048;  // z units, at a yrepeat of 1
 
 // The wall being drawn.

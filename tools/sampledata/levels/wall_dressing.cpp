@@ -8,7 +8,6 @@ namespace sampledata {
 namespace {
 
 constexpr int32_t kUnitsPerTexel = kCellSize / kTextureSize;
-constexpr int kTexelsPerRepeat = 8;
 constexpr uint8_t kStoreyRepeat = 16;  // the `yrepeat` at which a texture is a storey high
 
 constexpr int kSideShade = 4;  // of walls that face east or west, so that corners stand out
