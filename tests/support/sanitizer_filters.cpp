@@ -12,7 +12,8 @@ int dlclose(void*) {
 const char* __lsan_default_suppressions() {
     return "leak:libdbus-1\n"
            "leak:libfontconfig\n"
-           "leak:libgio-2\n";
+           "leak:libgio-2\n"
+           "leak:swrast_dri\n";
 }
 
 const char* __lsan_default_options() {
