@@ -176,6 +176,10 @@ void clearfilenames() {
     finddirs = findfiles = {};
 }
 
+std::string_view findfilename(std::string_view path) {
+    return file_name_of(path);
+}
+
 void getfilenames(const std::string& path, const std::string& pattern) {
     const int32_t where = grponlymode && !in_local_file_system() ? kListPackedOnly : 0;
     finddirs = {klistpath(path, "*", kListFolders | kListDrives | where)};

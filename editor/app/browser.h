@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 // Going in, its folder is where the browser starts; after a choice, the chosen map's path.
 extern std::string selectedboardfilename;
@@ -15,3 +16,6 @@ void getfilenames(const std::string& path, const std::string& pattern);
 
 // Empties both lists.
 void clearfilenames();
+
+// The part of a path after its last "/".
+std::string_view findfilename(std::string_view path);
