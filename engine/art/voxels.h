@@ -20,6 +20,9 @@ inline constexpr int kVoxelLevels = 5;
 inline constexpr int kVoxelHeaderSize = 24;
 inline constexpr int kSlabHeaderSize = 3;
 
+// Bits of a slab's visible faces; ".kv6" voxels use the same.
+inline constexpr uint8_t kFaceLowX = 1, kFaceHighX = 2, kFaceLowY = 4, kFaceHighY = 8, kFaceTop = 16, kFaceBottom = 32;
+
 extern std::array<std::array<uint8_t*, kVoxelLevels>, kMaxVoxels> voxoff;  // the levels; null when not loaded
 extern std::array<int32_t, kMaxVoxels> voxscale;                           // 16.16
 extern std::array<int32_t, kMaxTiles> tiletovox;                           // the slot that stands for a tile, or -1

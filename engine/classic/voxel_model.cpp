@@ -23,9 +23,6 @@ int32_t nytooclose() {
     return xdimen * 2100;
 }
 
-// Bits of a slab's visible faces.
-constexpr uint8_t kFaceLowX = 1, kFaceHighX = 2, kFaceLowY = 4, kFaceHighY = 8, kFaceTop = 16, kFaceBottom = 32;
-
 // The model in view space, in a unit that makes a voxel's height 2^15.
 struct ModelView {
     VoxelLevel level;

@@ -11,9 +11,6 @@ namespace {
 constexpr int32_t kLongestSide = INT16_MAX;  // a quad's corners have 16 bits
 constexpr int64_t kMostCells = 1 << 26;      // 512 x 512 x 256; a file of a few bytes can claim any size
 
-// A face flag of ".kvx" slabs and ".kv6" voxels. Without it, the cells up to the previous voxel are hidden but solid.
-constexpr uint8_t kTopFaceVisible = 0x10;
-
 // An empty grid of the size that comes next in the file.
 std::optional<VoxelGrid> read_grid_size(ByteReader& reader) {
     VoxelGrid grid;
@@ -55,7 +52,7 @@ public:
     bool start_run(int z, int length, uint8_t faces) {
         if (z + length > grid_.size[kAxisZ]) return false;
         const auto column = grid_.solid.begin() + top_;
-        if (!(faces & kTopFaceVisible) && next_ < z) std::fill(column + next_, column + z, true);
+        if (!(faces & kFaceTop) && next_ < z) std::fill(column + next_, column + z, true);
         next_ = z;
         return true;
     }
