@@ -57,7 +57,7 @@ struct Shading {
     int row(int32_t distance, int shift) const {
         return clamp_shade(shade + (static_cast<int32_t>((int64_t{distance} * globvis) >> shift) >> 8));
     }
-    const uint8_t* table(int32_t distance, int shift) const { return lookup + 256 * row(distance, shift); }
+    const uint8_t* table(int32_t distance, int shift) const { return lookup + kPaletteColours * row(distance, shift); }
 };
 
 // The ink for a see-through object; sets the order of blending when it is translucent.

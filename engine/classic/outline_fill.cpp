@@ -65,7 +65,7 @@ void draw_span(const OutlineTexture& texture, Ink ink, int y, Columns columns) {
               .count = columns.count() - 1,
               .start = texel_at(texture, columns.first, y),
               .step = {static_cast<uint32_t>(texture.u_per_column), static_cast<uint32_t>(texture.v_per_column)},
-              .shade = palookup[texture.pal] + 256 * texture.shade});
+              .shade = palookup[texture.pal] + kPaletteColours * texture.shade});
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 
+#include "engine/art/palette.h"
 #include "engine/art/tiles.h"
 #include "engine/base/bytes.h"
 
@@ -30,8 +31,8 @@ struct Masked {
 
 struct Blended {
     const uint8_t* table = draw_target.gtrans;
-    uint32_t behind_stride = draw_target.reversed ? 1 : 256;
-    uint32_t front_stride = draw_target.reversed ? 256 : 1;
+    uint32_t behind_stride = draw_target.reversed ? 1 : kPaletteColours;
+    uint32_t front_stride = draw_target.reversed ? kPaletteColours : 1;
 
     void operator()(uint8_t& pixel, uint8_t texel, const uint8_t* shade) const {
         if (texel != kTransparentColour) pixel = table[pixel * behind_stride + shade[texel] * front_stride];

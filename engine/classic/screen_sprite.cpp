@@ -138,7 +138,8 @@ Mapping map_texture(const ScreenSprite& picture, Point2 corner, int first_column
 
 Ink set_up_drawer(const ScreenSprite& picture, ByteSpan texels, const Mapping& map) {
     aim_drawers();
-    const uint8_t* const shade = palookup[existing_palette(picture.dapalnum)] + 256 * clamp_shade(picture.dashade);
+    const uint8_t* const shade =
+        palookup[existing_palette(picture.dapalnum)] + kPaletteColours * clamp_shade(picture.dashade);
     const SpriteTexture texture{texels, tilesizy[picture.picnum], shade, map.per_row.x, map.per_row.y};
     if (picture.has(kScreenTranslucent)) {
         tsetupspritevline(texture);

@@ -106,7 +106,7 @@ void hlineasm4(int count, int shade_row, TexturePoint at, uint8_t* last) {
     if (count <= 0) return;
     const uint32_t back = count - 1;
     const TexturePoint start{at.u - context.step.u * back, at.v - context.step.v * back};
-    draw_span<Opaque>({last - back, count, start, context.step, context.ghlinepal + shade_row * 256});
+    draw_span<Opaque>({last - back, count, start, context.step, context.ghlinepal + shade_row * kPaletteColours});
 }
 
 void mhline(const Span& span) {
