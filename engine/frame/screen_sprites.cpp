@@ -32,8 +32,8 @@ std::deque<permfifoentry> permfifo;  // oldest first
 
 bool replaces_whole_screen(const ScreenSprite& picture) {
     return picture.has(kScreenOpaque) && !picture.has(kScreenTranslucent) && picture.a == 0 && picture.z == kOne &&
-           picture.sx == 160 * kOne && picture.sy == 100 * kOne && picture.cx1 <= 0 && picture.cy1 <= 0 &&
-           picture.cx2 >= xdim - 1 && picture.cy2 >= ydim - 1;
+           picture.sx == kReferenceWidth / 2 * kOne && picture.sy == kReferenceHeight / 2 * kOne && picture.cx1 <= 0 &&
+           picture.cy1 <= 0 && picture.cx2 >= xdim - 1 && picture.cy2 >= ydim - 1;
 }
 
 // Whether an opaque sprite surely covers an older one.

@@ -18,10 +18,8 @@
 
 namespace {
 
-constexpr int32_t kOne = 65536;           // in 16.16
-constexpr int32_t kTallPixels = 78643;    // 1.2: the art was drawn for 320 x 200 pixels on a 4:3 screen
-constexpr int32_t kReferenceWidth = 320;  // the screen on which a scale of 1 is one pixel a texel
-constexpr int32_t kReferenceHeight = 200;
+constexpr int32_t kOne = 65536;         // in 16.16
+constexpr int32_t kTallPixels = 78643;  // 1.2: the art was drawn for 320 x 200 pixels on a 4:3 screen
 constexpr int32_t kFourByThreeHeight = 240;
 constexpr size_t kMaxTileLevels = 4;
 
@@ -63,7 +61,8 @@ void restore_mode(Mode previous) {
 
 void measure_screen_shape() {
     widescreen = tallscreen = false;
-    if ((xdim == 320 && ydim == 200) || (xdim == 640 && ydim == 400)) {
+    if ((xdim == kReferenceWidth && ydim == kReferenceHeight) ||
+        (xdim == 2 * kReferenceWidth && ydim == 2 * kReferenceHeight)) {
         pixelaspect = kOne;
         return;
     }

@@ -8,8 +8,6 @@
 namespace {
 
 constexpr int32_t kOne = 1 << 16;
-constexpr int32_t kVirtualWidth = 320;
-constexpr int32_t kVirtualHeight = 200;
 
 }  // namespace
 
@@ -26,18 +24,18 @@ ScreenSprite scaled_to_screen(ScreenSprite picture) {
     if (!picture.has(kScreenScaled)) return picture;
 
     const bool whole_screen = picture.has(kScreenIgnoreView);
-    // On a wide screen the virtual one is fitted by its height, and leaves the sides bare.
+    // On a wide screen the reference one is fitted by its height, and leaves the sides bare.
     const auto fitted = [&](int32_t length) {
-        if (widescreen) return muldiv(length, (whole_screen ? ydim : ydimen) * kOne, pixelaspect * kVirtualHeight);
-        return muldiv(length, whole_screen ? xdim : xdimen, kVirtualWidth);
+        if (widescreen) return muldiv(length, (whole_screen ? ydim : ydimen) * kOne, pixelaspect * kReferenceHeight);
+        return muldiv(length, whole_screen ? xdim : xdimen, kReferenceWidth);
     };
     const int32_t view_scale = widescreen ? ydimenscale : xdimenscale;
     const int32_t scale = whole_screen ? fitted(yxaspect) : view_scale;
     const int32_t centre_x = (whole_screen ? xdim + 1 : picture.cx1 + picture.cx2 + 2) * (kOne / 2);
     const int32_t centre_y = (whole_screen ? ydim + 1 : picture.cy1 + picture.cy2 + 2) * (kOne / 2);
 
-    picture.sx = centre_x + fitted(picture.sx - kVirtualWidth / 2 * kOne);
-    picture.sy = centre_y + mulshr(picture.sy - kVirtualHeight / 2 * kOne, scale, 16);
+    picture.sx = centre_x + fitted(picture.sx - kReferenceWidth / 2 * kOne);
+    picture.sy = centre_y + mulshr(picture.sy - kReferenceHeight / 2 * kOne, scale, 16);
     picture.z = mulshr(picture.z, scale, 16);
     return picture;
 }

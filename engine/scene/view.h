@@ -16,6 +16,11 @@ inline constexpr int kRenderSoftwarePolygons = 2;
 inline constexpr int kRenderOpenGl = 3;  // the one mode at depths above 8 bits, and impossible at 8
 extern int32_t rendmode;                 // which renderer draws
 
+// The screen that scales are measured against: on it a texel at scale 1 is a pixel, and screen sprites that are
+// kScreenScaled are placed on it.
+inline constexpr int32_t kReferenceWidth = 320;
+inline constexpr int32_t kReferenceHeight = 200;
+
 inline constexpr int kVideoState3d = 200;
 extern int32_t qsetmode;  // kVideoState3d after setgamemode; other values are the editor's 2D mode
 
@@ -36,9 +41,9 @@ extern int32_t viewingrange;       // 16.16 tangent of half the horizontal field
 extern int32_t viewingrangerecip;  // 2^32 / viewingrange
 extern int32_t yxaspect;           // 16.16 vertical stretch
 extern int32_t xyaspect;           // 2^32 / yxaspect
-extern int32_t xdimenscale;        // 16.16: yxaspect times the window's width in units of 320
+extern int32_t xdimenscale;        // 16.16: yxaspect times the window's width in units of kReferenceWidth
 extern int32_t xdimscale;          // its reciprocal
-extern int32_t ydimenscale;        // 16.16: yxaspect times the window's height in units of a 200-line screen
+extern int32_t ydimenscale;        // 16.16: yxaspect times the window's height in units of kReferenceHeight
 
 extern bool offscreenrendering;  // the frame is a tile's pixels (setviewtotile)
 extern int32_t numframes;        // frames shown so far

@@ -130,7 +130,8 @@ Vec2 model_position(ScreenSprite picture, const hudplacement& hold) {
             picture.dastat &= ~kScreenTopLeft;
             anchor = place_tile(picture, pixel_aspect_scale(picture)).corner;
         }
-        const Vec2 screen = picture.has(kScreenScaled) ? Vec2{320, 200} : to_vec2({xdim, ydim});
+        const Vec2 screen =
+            picture.has(kScreenScaled) ? Vec2{kReferenceWidth, kReferenceHeight} : to_vec2({xdim, ydim});
         position = position + Vec2{2 * anchor.x / screen.x - 1, 2 * anchor.y / screen.y - 1};
     }
     return picture.has(kScreenFlipY) ? -position : position;
