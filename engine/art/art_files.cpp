@@ -34,6 +34,7 @@ constexpr int kTableBytesPerTile = 8;
 constexpr size_t kLongestName = 19;
 constexpr size_t kFirstDigit = 5;  // as in "tiles000.art"
 constexpr int64_t kCacheSizeStep = 65536;
+constexpr int64_t kCachePercentOfMemory = 60;  // when no size, or more than there is, is asked for
 
 std::string artfilename;                      // of the first file
 std::array<uint8_t, kMaxTiles> tilefilenum;   // the file that holds each tile
@@ -135,7 +136,7 @@ bool read_all_tables() {
 // Settles for less than was asked when the memory is not there.
 bool create_cache(int64_t requested_size) {
     const int64_t memory = Bgetsysmemsize();
-    cachesize = requested_size < 0 || requested_size >= memory ? memory / 100 * 60 : requested_size;
+    cachesize = requested_size < 0 || requested_size >= memory ? memory / 100 * kCachePercentOfMemory : requested_size;
     do {
         pic.reset(new (std::nothrow) uint8_t[cachesize]);
         if (pic) {
