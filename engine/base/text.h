@@ -22,6 +22,11 @@ char* strupr(char* text);
 std::string lower_case(std::string_view text);
 std::string upper_case(std::string_view text);
 
+// An ASCII digit, whatever the locale.
+constexpr bool is_digit(char character) {
+    return character >= '0' && character <= '9';
+}
+
 // What is left of a text once any of the given characters are dropped from its start.
 inline std::string_view without_leading(std::string_view text, std::string_view characters) {
     return text.substr(std::min(text.find_first_not_of(characters), text.size()));

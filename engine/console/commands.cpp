@@ -29,10 +29,6 @@ void addnewsymbol(const osdsymbol& symbol) {
     symbols.insert(first_symbol_after(symbol.name), symbol);
 }
 
-bool is_digit(char character) {
-    return character >= '0' && character <= '9';
-}
-
 bool is_name_character(char character) {
     return is_digit(character) || character == '_' || (character >= 'a' && character <= 'z') ||
            (character >= 'A' && character <= 'Z');

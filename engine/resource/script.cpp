@@ -59,10 +59,6 @@ int finish_number(scriptfile& script, const char* rest, const char* expected) {
     return 0;
 }
 
-bool is_digit(char letter) {
-    return letter >= '0' && letter <= '9';
-}
-
 // Passes a sign, if there is one; true for a minus.
 bool take_sign(const char*& text) {
     const bool negative = *text == '-';

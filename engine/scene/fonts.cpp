@@ -3,6 +3,8 @@
 
 #include <string_view>
 
+#include "engine/base/text.h"
+
 namespace {
 
 constexpr int kGlyphs = 256;
@@ -14,8 +16,8 @@ constexpr std::string_view take_line(std::string_view& text) {
     return line;
 }
 
-constexpr bool is_digit(std::string_view line, size_t column) {
-    return column < line.size() && line[column] >= '0' && line[column] <= '9';
+constexpr bool has_digit_at(std::string_view line, size_t column) {
+    return column < line.size() && is_digit(line[column]);
 }
 
 // Sets the bits of one row of every glyph of a block. A cell starts in the same column as its code in the heading.
@@ -23,7 +25,7 @@ constexpr void read_row(std::string_view heading, std::string_view art, int row,
                         uint8_t* glyphs) {
     for (size_t cell = 0; cell < heading.size(); cell = heading.find_first_not_of(' ', cell + font.cell_width + 2)) {
         int code = 0;
-        for (size_t column = cell; is_digit(heading, column); ++column) code = code * 10 + (heading[column] - '0');
+        for (size_t column = cell; has_digit_at(heading, column); ++column) code = code * 10 + (heading[column] - '0');
         for (int x = 0; x < font.cell_width; ++x) {
             if (art.at(cell + x) == '#')
                 glyphs[code * font.bytes_per_glyph + font.row_offset + row] |= 0x80 >> (font.bit_offset + x);
@@ -36,7 +38,7 @@ constexpr auto read_font(std::string_view text) {
     std::array<uint8_t, kGlyphs * kFont.bytes_per_glyph> glyphs{};
     while (!text.empty()) {
         const std::string_view heading = take_line(text);
-        if (!is_digit(heading, 0)) continue;
+        if (!has_digit_at(heading, 0)) continue;
         for (int row = 0; row < kFont.cell_height; ++row) read_row(heading, take_line(text), row, kFont, glyphs.data());
     }
     return glyphs;
