@@ -3,6 +3,7 @@
 
 #include <gmock/gmock.h>
 
+#include "engine/art/voxels.h"
 #include "engine/polygon/models/registry.h"
 #include "engine/polygon/textures/replacements.h"
 #include "tests/editor/small_editor.h"

@@ -5,7 +5,6 @@
 #include <cstdint>
 
 #include "engine/art/tiles.h"
-#include "engine/art/voxels.h"
 #include "engine/polygon/textures/texture_manager.h"
 #include "engine/world/records.h"
 

@@ -6,6 +6,7 @@
 #include <new>
 #include <variant>
 
+#include "engine/art/voxels.h"
 #include "engine/base/fixed_point.h"
 #include "engine/polygon/models/mesh_model.h"
 #include "engine/polygon/models/voxel_model.h"

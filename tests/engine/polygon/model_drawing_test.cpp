@@ -3,6 +3,7 @@
 
 #include "engine/art/brightness.h"
 #include "engine/art/tiles.h"
+#include "engine/art/voxels.h"
 #include "engine/platform/timer.h"
 #include "engine/polygon/models/registry.h"
 #include "engine/polygon/models/voxel_model.h"
