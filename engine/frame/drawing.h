@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "engine/scene/fonts.h"
+#include "engine/scene/fonts.h"  // the kFont numbers of printext256
 #include "engine/scene/outline.h"
 #include "engine/scene/screen_sprite.h"
 

@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/polygon/models/models.h"
+#include "engine/polygon/models/models.h"  // the kHud flags of md_definehud
 
 // Each call returns 0, this for an id that holds no model, or one of the codes above it.
 inline constexpr int kNoSuchModel = -1;
