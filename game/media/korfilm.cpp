@@ -78,7 +78,8 @@ void use_picture(int tile, const SixBitPalette& palette) {
 // A quarter turn and a flip undo the transposition. The picture gets the screen's whole height.
 void show_picture(int tile, unsigned flags) {
     clearallviews(0);
-    rotatesprite(160 << 16, 100 << 16, (200 << 16) / tilesizx[tile], 512, tile, 0, 0, flags, 0, 0, xdim - 1, ydim - 1);
+    rotatesprite(kReferenceWidth / 2 << 16, kReferenceHeight / 2 << 16, (kReferenceHeight << 16) / tilesizx[tile],
+                 kQuarterTurn, tile, 0, 0, flags, 0, 0, xdim - 1, ydim - 1);
     nextpage();
 }
 

@@ -1,6 +1,7 @@
 // Draws the gun in the player's hand, and its cross-hair.
 #include <algorithm>
 
+#include "engine/scene/view.h"
 #include "engine/world/records.h"
 #include "game/app/koroptions.h"
 #include "game/app/kortic.h"
@@ -10,7 +11,7 @@
 
 namespace {
 
-constexpr Point2 kGunCentre{160, 100};  // on a 320 x 200 screen
+constexpr Point2 kGunCentre{kReferenceWidth / 2, kReferenceHeight / 2};
 constexpr int kCrossHairShade = 16;
 
 // The sway of a ready gun while the player walks. There is one for the whole game: only one view is drawn.

@@ -25,7 +25,7 @@ void permanentwritespritetile(int tile, int shade, const ScreenRectangle& area, 
 
 // Flags of overwritesprite.
 inline constexpr int kOverlayCentred = 1;  // (x, y) is the tile's middle, not its corner
-inline constexpr int kOverlayScaled = 2;   // (x, y) and the size are those on a 320 x 200 screen
+inline constexpr int kOverlayScaled = 2;   // (x, y) and the size are those on the engine's reference screen
 inline constexpr int kOverlayTranslucent = 4;
 inline constexpr int kOverlayFlipX = 8;
 inline constexpr int kOverlayFlipY = 16;

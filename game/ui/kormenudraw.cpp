@@ -14,8 +14,7 @@
 
 namespace {
 
-constexpr Point2 kPageSize = {320, 200};
-constexpr Point2 kLargestSmallScreen = {640, 400};
+constexpr Point2 kLargestSmallScreen = {2 * kReferenceWidth, 2 * kReferenceHeight};
 constexpr unsigned kFitScreen = kScreenScaled | kScreenIgnoreView;
 
 constexpr int kRowHeight = 12;
@@ -28,7 +27,7 @@ constexpr Point2 kCursorOffset = {21, 3};  // from the start of a slot's line to
 constexpr int kKnobStart = 10, kKnobStep = 7;
 
 int32_t screen_y(int32_t y) {
-    return ydim >= 2 * kPageSize.y ? 2 * y : y;
+    return ydim >= 2 * kReferenceHeight ? 2 * y : y;
 }
 
 void draw_piece(int32_t x, int32_t y, int tile, MenuStyle style = {}) {
@@ -81,12 +80,12 @@ bool is_small_screen() {
 }
 
 void draw_centred(int tile, int32_t y, int32_t zoom, unsigned flags) {
-    rotatesprite(kPageSize.x / 2 << 16, y << 16, zoom, 0, tile, 0, 0, kFitScreen | flags, 0, 0, xdim - 1, ydim - 1);
+    rotatesprite(kReferenceWidth / 2 << 16, y << 16, zoom, 0, tile, 0, 0, kFitScreen | flags, 0, 0, xdim - 1, ydim - 1);
 }
 
 // The lower half is the tile after the upper one.
 void draw_large_page(int top_tile) {
-    constexpr int32_t kHalfHeight = kPageSize.y / 2;
+    constexpr int32_t kHalfHeight = kReferenceHeight / 2;
     for (int half = 0; half < 2; ++half) {
         const int tile = top_tile + half;
         if (!tile_has_picture(tile)) continue;
@@ -131,5 +130,5 @@ void showhelpscreen() {
 }
 
 void draw_full_screen_picture(int tile, unsigned flags) {
-    draw_centred(tile, kPageSize.y / 2, 1 << 16, flags);
+    draw_centred(tile, kReferenceHeight / 2, 1 << 16, flags);
 }
