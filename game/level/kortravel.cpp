@@ -26,7 +26,6 @@ int32_t currentmapno = 0;
 
 namespace {
 
-constexpr int kSubways = 4;
 constexpr int kNoMap = -1;
 
 struct NumberedMap {

@@ -1,6 +1,6 @@
 // Travel within a mission: from its subway to a station's map, and back.
 //
-// Maps have numbers, which exit sectors and subway stops give in their `hitag`. Maps 0..3 are the subways.
+// Maps have numbers, which exit sectors and subway stops give in their `hitag`. The first kSubways are the subways.
 #pragma once
 
 #include <cstdint>
@@ -9,6 +9,7 @@
 #include "engine/base/maths.h"
 
 inline constexpr int kMapNumbers = 32;
+inline constexpr int kSubways = 4;
 
 constexpr bool is_map_number(int map) {
     return map >= 0 && map < kMapNumbers;

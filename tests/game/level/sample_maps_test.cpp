@@ -134,7 +134,6 @@ TEST_F(SampleMaps, EveryDoorMovesAndLeavesTheMapWellFormed) {
 
 // The game ends on a return point outside its sector, and on a way into the wrong subway.
 TEST_F(SampleMaps, EachDistrictAndItsSubwayLeadToOneAnother) {
-    constexpr int kSubways = 4;
     for_each_map([](int number) {
         std::set<int> exits;
         for (int sectnum = 0; sectnum < numsectors; ++sectnum)
