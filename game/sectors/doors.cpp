@@ -19,7 +19,6 @@ std::array<elevatorrecord, kMaxSectors> elevator;
 
 namespace {
 
-constexpr int32_t kOpenTime = 480;  // clock units
 constexpr int kPointsPerPanel = 4;
 
 constexpr struct {

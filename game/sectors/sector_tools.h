@@ -9,6 +9,9 @@
 
 #include "engine/world/records.h"
 
+// How long an opened door, or a lift's doors, wait before they close: clock units.
+inline constexpr int32_t kOpenTime = 480;
+
 // The entries of a table that are in use.
 template <class Record, size_t Capacity>
 std::span<Record> in_use(std::array<Record, Capacity>& table, int count) {

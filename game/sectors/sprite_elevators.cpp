@@ -13,7 +13,6 @@ namespace {
 
 constexpr int32_t kMovePerTic = 192;  // of the cabin and of its doors
 constexpr int32_t kDoorsOpenLift = 15360;
-constexpr int32_t kOpenTime = 480;  // clock units
 
 void add_part(spriteelevrecord& lift, int index) {
     const spriterec& part = sprite[index];
