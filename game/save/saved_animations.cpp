@@ -3,6 +3,8 @@
 
 #include <array>
 
+#include "engine/world/records.h"
+
 namespace {
 
 enum class WorldArray : int16_t { None, Sectors, Walls };

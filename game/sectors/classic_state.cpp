@@ -1,4 +1,5 @@
 // The classic effects in a saved game. The file holds each field of a kind of mover as an array of its own.
+#include "engine/world/records.h"
 #include "game/sectors/classic_effects.h"
 
 namespace {

@@ -8,7 +8,6 @@
 #include "game/level/kormission.h"
 #include "game/level/tags.h"
 #include "game/level/tiles.h"
-#include "game/player/korplayer.h"
 #include "game/sectors/door_sounds.h"
 #include "game/sectors/sector_effects.h"
 #include "game/sectors/sector_tools.h"

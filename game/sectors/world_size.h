@@ -3,8 +3,8 @@
 
 #include <algorithm>
 #include <array>
-
-#include "engine/world/records.h"
+#include <cstddef>
+#include <cstdint>
 
 struct WorldSize {
     int sectors = 0;

@@ -13,7 +13,6 @@
 #include "game/app/korclock.h"
 #include "game/app/korkeys.h"
 #include "game/app/koroptions.h"
-#include "game/player/head_bob.h"
 #include "game/player/korgun.h"
 #include "game/player/korplayer.h"
 #include "game/ui/korchat.h"
