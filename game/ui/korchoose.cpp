@@ -36,6 +36,16 @@ constexpr const char* kPracticeVideo = "smkgm.smk";
 // A video's first frame is the bare menu, and the others are changes to it.
 constexpr int kBareFrame = 1;
 
+// Each entry of a menu has four frames in a row: the first is shown when the mark leaves it, the third when the mark
+// arrives.
+constexpr int kFramesPerEntry = 4;
+constexpr int kMarkedFrame = 2;  // after the entry's first
+
+void mark_entry(int first_frame, int previous, int chosen) {
+    smkmenuframe(first_frame + kFramesPerEntry * previous);
+    smkmenuframe(first_frame + kFramesPerEntry * chosen + kMarkedFrame);
+}
+
 using Keys = std::initializer_list<Scancode>;
 
 constexpr int32_t kNoTimeLimit = std::numeric_limits<int32_t>::max();
@@ -91,6 +101,8 @@ void start_play_on(const char* map) {
 
 // ---- The mission menu
 
+constexpr int kFirstMissionFrame = 3;
+constexpr int kFirstSymbolFrame = 35;  // and every second frame after it, a symbol held
 constexpr int kMissionQuitFrame = 51;
 constexpr int kNoSymbolFrame = 53;
 constexpr int kMissionHelpFrame = 55;
@@ -100,10 +112,9 @@ constexpr int32_t kHelpTicks = 2049;
 constexpr int32_t kNoSymbolTicks = 128;
 
 void mark_mission(int previous, int chosen) {
-    smkmenuframe(4 * previous + 3);
-    smkmenuframe(4 * chosen + 5);
+    mark_entry(kFirstMissionFrame, previous, chosen);
     for (int symbol = 0; symbol < kSymbolCount; ++symbol)
-        if (holds_symbol(symbol)) smkmenuframe(2 * symbol + 35);
+        if (holds_symbol(symbol)) smkmenuframe(kFirstSymbolFrame + 2 * symbol);
 }
 
 int symbols_held() {
@@ -217,14 +228,10 @@ constexpr const char* kPracticeMaps[] = {
     "mid1.map",   "mid2.map",   "mid3.map",
 };
 
+constexpr int kFirstPracticeFrame = 5;
 constexpr int kPracticeQuitFrame = 77;
 constexpr int kPracticeHelpFrame = 79;
 constexpr int kClosingFrame = 81;
-
-void mark_practice_entry(int previous, int chosen) {
-    smkmenuframe(4 * previous + 5);
-    smkmenuframe(4 * chosen + 7);
-}
 
 // The practice menu and the closing screen, which is a frame of its video, wake for the same keys.
 Scancode wait_for_practice_key() {
@@ -242,7 +249,7 @@ int practice_step(Scancode key) {
 const char* run_practice_menu() {
     int entry = 0, previous = 0;
     while (!quitevent) {
-        mark_practice_entry(std::exchange(previous, entry), entry);
+        mark_entry(kFirstPracticeFrame, std::exchange(previous, entry), entry);
         const Scancode key = wait_for_practice_key();
         if (const int step = practice_step(key)) {
             play_unpositioned(Sound::MenuSelect);
