@@ -21,7 +21,7 @@
 #include "game/media/korsong.h"
 #include "game/player/korplayer.h"
 #include "game/sectors/delayed_calls.h"
-#include "game/sectors/doors.h"
+#include "game/sectors/door_sounds.h"
 #include "game/sectors/map_sounds.h"
 #include "game/sectors/vehicles.h"
 #include "sound/effects.h"

@@ -1,7 +1,13 @@
 // The sounds of doors and floor elevators.
 #pragma once
 
+#include <cstdint>
+
 #include "game/sectors/doors.h"
+
+// The slots of the two looping sounds that all doors share; -1 while silent.
+extern int32_t loopinsound;  // elevators
+extern int32_t baydoorloop;
 
 // For a door in the state StartOpening or StartClosing.
 void play_door_start(const doorrecord& door);

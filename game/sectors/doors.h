@@ -34,10 +34,6 @@ extern std::array<doorrecord, kMaxDoors> doortype;
 extern int32_t numdoors;
 extern std::array<elevatorrecord, kMaxSectors> elevator;  // by sector
 
-// The slots of the two looping sounds that all doors share; -1 while silent.
-extern int32_t loopinsound;  // elevators
-extern int32_t baydoorloop;
-
 bool is_door_tag(int lotag);
 
 void clear_doors();
