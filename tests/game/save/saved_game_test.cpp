@@ -13,14 +13,11 @@
 #include "game/level/korsprite.h"
 #include "game/level/statuses.h"
 #include "game/save/korsave.h"
-#include "game/sectors/operate.h"
 #include "tests/game/sectors/machinery_maps.h"
 #include "tests/game/small_game.h"
 #include "tests/support/full_disk.h"
 
 namespace {
-
-constexpr int kSwitch = 0;  // the sprite
 
 // Every kind of machinery, and a sliding door, which the value animator moves.
 MapBuilder works() {
@@ -28,11 +25,6 @@ MapBuilder works() {
     add_one_of_each(map);
     add_sliding_door(map, 0, {-2000, 0}, SectorTag::SlidingSplitDoor);
     return map;
-}
-
-void set_everything_going() {
-    operatesprite(kSwitch);
-    for (int sectnum = 0; sectnum < numsectors; ++sectnum) operatesector(sectnum);
 }
 
 // Where the sprites begin, in a save of the present map.

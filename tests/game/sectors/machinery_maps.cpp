@@ -1,6 +1,8 @@
 // One small example of each kind of machinery.
 #include "tests/game/sectors/machinery_maps.h"
 
+#include "game/sectors/operate.h"
+
 namespace {
 
 constexpr sampledata::RoomLook kRaised{.ceilingz = kRoof, .floorz = kGround - 2048};
@@ -93,4 +95,9 @@ void add_one_of_each(MapBuilder& map) {
     add_vehicle(map);
     add_sprite_elevator(map);
     add_subway(map, {-9000, 4000});
+}
+
+void set_everything_going() {
+    operatesprite(kSwitch);
+    for (int sectnum = 0; sectnum < numsectors; ++sectnum) operatesector(sectnum);
 }

@@ -26,3 +26,7 @@ int add_subway(MapBuilder& map, const std::vector<int32_t>& stops);
 
 // All of the above, a pulsing light, a map sound and an animated switch, which is the first sprite added.
 void add_one_of_each(MapBuilder& map);
+inline constexpr int kSwitch = 0;  // the sprite
+
+// Uses the switch and every sector.
+void set_everything_going();

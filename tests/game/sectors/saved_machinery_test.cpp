@@ -3,7 +3,6 @@
 
 #include "game/sectors/classic_effects.h"
 #include "game/sectors/kortag.h"
-#include "game/sectors/operate.h"
 #include "game/sectors/tag_state.h"
 #include "tests/game/sectors/machinery_maps.h"
 
@@ -14,12 +13,6 @@ MapBuilder works() {
     MapBuilder map = yard();
     add_one_of_each(map);
     return map;
-}
-
-void set_everything_going(Arena& arena) {
-    operatesprite(0);
-    for (int sectnum = 0; sectnum < numsectors; ++sectnum) operatesector(sectnum);
-    arena.run(5);
 }
 
 Bytes saved(void (*save)(ByteWriter&)) {
@@ -46,7 +39,8 @@ constexpr size_t kSound = kLift + 292 + 4;
 TEST(TagBlock, HasItsFieldsAtTheirOffsets) {
     EXPECT_EQ((Arena(), saved(kortagsave).size()), 65582U);
     Arena arena(works());
-    set_everything_going(arena);
+    set_everything_going();
+    arena.run(5);
     const Bytes block = saved(kortagsave);
     ASSERT_EQ(block.size(), kSound + 28);
 
@@ -68,7 +62,8 @@ TEST(TagBlock, HasItsFieldsAtTheirOffsets) {
 TEST(SavedMachinery, GoesOnWhereItLeftOff) {
     const auto play = [](bool through_a_save) {
         Arena arena(works());
-        set_everything_going(arena);
+        set_everything_going();
+        arena.run(5);
         if (through_a_save) {
             const TagState tags = read_back(read_tag_state, saved(kortagsave)).value();
             const ClassicEffects classic = read_back(read_classic_effects, saved(save_classic_effects)).value();
@@ -96,7 +91,8 @@ TEST(TagBlock, CanBeReadBackThoughTheMapFilesASoundUnderASectorThatItLacks) {
 
 TEST(TagBlock, IsRefusedWhenShortOrOutOfRange) {
     Arena arena(works());
-    set_everything_going(arena);
+    set_everything_going();
+    arena.run(5);
     const Bytes block = saved(kortagsave);
     EXPECT_FALSE(read_back(read_tag_state, ByteSpan(block).first(block.size() - 1)));
 
