@@ -22,8 +22,9 @@ inline int scale_high_byte(const VolumeRow& row, const uint8_t* sample) {
     return row[sample[1] ^ kSilence8Bit];
 }
 
-// Scales a 16-bit sample byte by byte. A row centres its byte on zero, which the low byte is not, and the 128 makes up
-// for that exactly at full volume. At lower volumes, even 0, it is left over as an inaudible offset.
+// Scales a 16-bit sample byte by byte. A row centres its byte on zero, which the low byte is not, and adding
+// kSilence8Bit back makes up for that exactly at full volume. At lower volumes, even 0, it is left over as an inaudible
+// offset.
 inline int scale_sample16(const VolumeRow& row, const uint8_t* sample) {
-    return scale_high_byte(row, sample) + (row[sample[0]] >> 8) + 128;
+    return scale_high_byte(row, sample) + (row[sample[0]] >> 8) + kSilence8Bit;
 }

@@ -6,6 +6,8 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "sound/mixer/samples.h"
+
 std::array<VolumeRow, MV_MaxVolume + 1> MV_VolumeTable;
 
 namespace {
@@ -49,9 +51,10 @@ const auto PitchTable = []() noexcept {
 
 void MV_CreateVolumeTable(int row, int total_volume, int output_bits) {
     const int level = row * total_volume / kMaxSoundLevel;
-    const int scale = output_bits == 16 ? 256 : 1;
-    for (int byte = 0; byte < 256; ++byte)
-        MV_VolumeTable[row][byte] = static_cast<int16_t>(level * (byte - 128) * scale / MV_MaxVolume);
+    const int scale = output_bits == 16 ? 256 : 1;  // the byte becomes the high half of a 16-bit sample
+    VolumeRow& entries = MV_VolumeTable[row];
+    for (int byte = 0; byte < std::ssize(entries); ++byte)
+        entries[byte] = static_cast<int16_t>(level * (byte - kSilence8Bit) * scale / MV_MaxVolume);
 }
 
 int volume_row_for(int level) {
