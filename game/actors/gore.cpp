@@ -26,6 +26,7 @@ constexpr int kBodyPartSpread = 72;
 constexpr int32_t kStainReach = 512;  // from the victim to the wall
 constexpr int32_t kStainDrop = 2048;  // below the shot
 
+// Wall pictures that blood never stains.
 constexpr int16_t kUnstainableTiles[] = {15,  71,  72,  87,  92,  93,  95,  97,  98,  99,  124,
                                          126, 147, 152, 214, 215, 235, 236, 636, 855, 1457};
 
