@@ -11,6 +11,7 @@
 #include "game/actors/phases.h"
 #include "game/actors/voices.h"
 #include "game/app/korgame.h"
+#include "game/app/koroptions.h"
 #include "game/app/kortrace.h"
 #include "game/level/kormission.h"
 #include "game/level/korsprite.h"
@@ -136,7 +137,7 @@ void set_off_barrel(int index, void (*explode)(int)) {
 }
 
 bool wound(xtrecord& record, int damage) {
-    if (difficulty == 0) damage *= 2;
+    if (difficulty == kDifficultyEasiest) damage *= 2;
     // By magnitude, because a blast deals negative damage.
     record.hitpoints = std::abs(damage) > record.hitpoints ? 0 : static_cast<int8_t>(record.hitpoints - damage);
 

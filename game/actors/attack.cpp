@@ -10,6 +10,7 @@
 #include "game/actors/spawn.h"
 #include "game/app/korclock.h"
 #include "game/app/korgame.h"
+#include "game/app/koroptions.h"
 #include "game/level/figures.h"
 #include "game/level/korsprite.h"
 #include "game/level/statuses.h"
@@ -177,7 +178,7 @@ void enemywoundplayer(int player, int attacker, int weapon) {
     int damage = 256;
     if (weapon <= kWeaponKralov) damage = weapon == kWeaponBareHands ? 64 : 128;
     switch (difficulty) {
-        case 0:
+        case kDifficultyEasiest:
         case kDifficultyEasy: damage /= 16; break;
         case kDifficultyMedium: damage /= 8; break;
         case kDifficultyHard: damage /= 4; break;

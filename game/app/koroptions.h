@@ -67,6 +67,7 @@ enum GameStuff { kStoredScreenSize = 2, kStoredBrightness = 3, kStoredBiasThresh
 extern std::array<int32_t, 16> gamestuff;
 
 // The live values, which the menus, keys and console change.
+inline constexpr int kDifficultyEasiest = 0;  // only the settings file can ask for it
 inline constexpr int kDifficultyEasy = 1;
 inline constexpr int kDifficultyMedium = 2;
 inline constexpr int kDifficultyHard = 3;

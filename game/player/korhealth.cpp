@@ -32,7 +32,7 @@ bool is_invulnerable() {
 // `loss` is negative, so the shifts round it away from 0.
 int scaled_to_difficulty(int loss) {
     switch (difficulty) {
-        case 0:  // only the settings file can ask for it
+        case kDifficultyEasiest:
         case kDifficultyEasy: return (loss >> 3) - 5;
         case kDifficultyMedium: return loss >> 2;
         case kDifficultyHard: return loss >> 1;
