@@ -202,6 +202,18 @@ void bring_into_range() {
         size = std::clamp(size, kSmallestScreenSize, INT16_MAX);
 }
 
+// Pairs each live option with its place in the arrays of the settings file, for copying either way.
+void stored_options(auto&& copy) {
+    copy(moreoptions[kStoredDifficulty], difficulty);
+    copy(moreoptions[kStoredSoundVolume], soundv);
+    copy(moreoptions[kStoredMusicVolume], musicv);
+    copy(moreoptions[kStoredMouseSensitivity], mousesensitivity);
+    copy(moreoptions[kStoredHeadBob], headbobon);
+    copy(gamestuff[kStoredScreenSize], screensize);
+    copy(gamestuff[kStoredBrightness], brightness);
+    copy(gamestuff[kStoredBiasThreshold], biasthreshhold);
+}
+
 // A cheat never outlasts its run.
 void korloadmoreoptions() {
     toggles[kToggleInvulnerable] = 0;
@@ -226,25 +238,12 @@ void set_sound_format(SoundFormat format) {
 }
 
 void initmoreoptions() {
-    difficulty = is_network_game() ? kDifficultyMedium : moreoptions[kStoredDifficulty];
-    soundv = moreoptions[kStoredSoundVolume];
-    musicv = moreoptions[kStoredMusicVolume];
-    mousesensitivity = moreoptions[kStoredMouseSensitivity];
-    headbobon = moreoptions[kStoredHeadBob] != 0;
-    screensize = gamestuff[kStoredScreenSize];
-    brightness = gamestuff[kStoredBrightness];
-    biasthreshhold = gamestuff[kStoredBiasThreshold];
+    stored_options([](int32_t stored, auto& live) { live = stored; });
+    if (is_network_game()) difficulty = kDifficultyMedium;
 }
 
 void korsavemoreoptions() {
-    moreoptions[kStoredDifficulty] = difficulty;
-    moreoptions[kStoredSoundVolume] = soundv;
-    moreoptions[kStoredMusicVolume] = musicv;
-    moreoptions[kStoredMouseSensitivity] = mousesensitivity;
-    moreoptions[kStoredHeadBob] = headbobon;
-    gamestuff[kStoredScreenSize] = screensize;
-    gamestuff[kStoredBrightness] = brightness;
-    gamestuff[kStoredBiasThreshold] = biasthreshhold;
+    stored_options([](int32_t& stored, const auto& live) { stored = live; });
 }
 
 int loadsetup(const std::string& path) {
