@@ -81,6 +81,22 @@ void reward_for_lord(uint16_t death_tile) {
     }
 }
 
+// Pairs each field of the block with the global that it keeps, for copying either way.
+void pair_with_globals(auto& state, auto&& copy) {
+    copy(state.symbols, symbols);
+    copy(state.symbolsdeposited, symbolsdeposited);
+    copy(state.difficulty, difficulty);
+    copy(state.currentmapno, currentmapno);
+    copy(state.mission, mission);
+    copy(state.numlives, numlives);
+    copy(state.mission_accomplished, mission_accomplished);
+    copy(state.civillianskilled, civillianskilled);
+    copy(state.generalplay, generalplay);
+    copy(state.singlemapmode, singlemapmode);
+    copy(state.allsymsdeposited, allsymsdeposited);
+    copy(state.killedsonny, killedsonny);
+}
+
 }  // namespace
 
 bool holds_symbol(int mission_number) {
@@ -136,8 +152,9 @@ void depositsymbol(int player) {
 }
 
 void korsavemissioninfo(ByteWriter& writer) {
-    writer(MissionState{symbols, symbolsdeposited, difficulty, currentmapno, mission, numlives, mission_accomplished,
-                        civillianskilled, generalplay, singlemapmode, allsymsdeposited, killedsonny});
+    MissionState state;
+    pair_with_globals(state, [](auto& saved, const auto& live) { saved = live; });
+    writer(state);
 }
 
 std::optional<MissionState> read_mission_state(ByteReader& reader) {
@@ -149,18 +166,7 @@ std::optional<MissionState> read_mission_state(ByteReader& reader) {
 
 void korloadmissioninfo(const MissionState& state) {
     musicfade();
-    symbols = state.symbols;
-    symbolsdeposited = state.symbolsdeposited;
-    difficulty = state.difficulty;
-    currentmapno = state.currentmapno;
-    mission = state.mission;
-    numlives = state.numlives;
-    mission_accomplished = state.mission_accomplished;
-    civillianskilled = state.civillianskilled;
-    generalplay = state.generalplay;
-    singlemapmode = state.singlemapmode;
-    allsymsdeposited = state.allsymsdeposited;
-    killedsonny = state.killedsonny != 0;
+    pair_with_globals(state, [](const auto& saved, auto& live) { live = saved; });
 
     if (generalplay) {
         start_practice_song();
