@@ -103,6 +103,16 @@ int step_gun(int selected, int player, int frame, bool trigger_held) {
     return frame;
 }
 
+// Pairs each field of the block with the global that it keeps, for copying either way.
+void pair_with_globals(auto& state, auto&& copy) {
+    copy(state.fireseq, fireseq);
+    for (int gun = 0; gun < Gun::Count; ++gun) copy(state.ammunition[gun], *kCounters[gun]);
+    copy(state.weapons, weapons);
+    copy(state.firedonetics, firedonetics);
+    copy(state.lastgun, lastgun);
+    copy(state.goreflag, goreflag);
+}
+
 bool is_sound(const GunState& state, int player) {
     const int gun = state.lastgun[player];
     const int phase = state.firedonetics[player];
@@ -175,8 +185,8 @@ void koranimweap(int gun, int player) {
 }
 
 void korgunsave(ByteWriter& writer) {
-    GunState state{fireseq, {}, weapons, firedonetics, lastgun, goreflag};
-    for (int gun = 0; gun < Gun::Count; ++gun) state.ammunition[gun] = *kCounters[gun];
+    GunState state;
+    pair_with_globals(state, [](auto& saved, const auto& live) { saved = live; });
     writer(state);
 }
 
@@ -188,10 +198,5 @@ std::optional<GunState> read_gun_state(ByteReader& reader) {
 }
 
 void korgunload(const GunState& state) {
-    fireseq = state.fireseq;
-    for (int gun = 0; gun < Gun::Count; ++gun) *kCounters[gun] = state.ammunition[gun];
-    weapons = state.weapons;
-    firedonetics = state.firedonetics;
-    lastgun = state.lastgun;
-    goreflag = state.goreflag != 0;
+    pair_with_globals(state, [](const auto& saved, auto& live) { live = saved; });
 }
