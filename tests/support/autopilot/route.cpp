@@ -60,8 +60,11 @@ bool is_obstacle(int sectnum, int wallnum, Point2 goal) {
     if (is_vehicle_tag(here.hitag) || is_vehicle_tag(there.hitag)) return false;  // it will have moved on
     if ((wall[wallnum].cstat & kWallBlocking) || is_avoided(beyond, goal)) return true;
     if (obliges(sectnum) || obliges(beyond)) return false;
-    return std::abs(here.floorz - there.floorz) > kHighestStep ||
-           std::min(here.floorz, there.floorz) - std::max(here.ceilingz, there.ceilingz) < kHeadroom;
+    // Heights where the two meet, which on a slope are not those at its hinge.
+    const Point2 along = wall_vector(wall[wallnum]), middle = wall[wallnum].xy() + Point2{along.x / 2, along.y / 2};
+    const Heights near = getzsofslope(sectnum, middle.x, middle.y), far = getzsofslope(beyond, middle.x, middle.y);
+    return std::abs(near.floor - far.floor) > kHighestStep ||
+           std::min(near.floor, far.floor) - std::max(near.ceiling, far.ceiling) < kHeadroom;
 }
 
 bool stands_in_the_way(const spriterec& body) {

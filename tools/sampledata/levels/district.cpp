@@ -20,7 +20,12 @@ Legend lock_legend(Lock lock) {
 }  // namespace
 
 Legend basic_legend() {
-    return {{{'=', stairs(kNorth)}, {'|', stairs(kEast)}, {'+', rising_door()}, {'L', lift()}, {'%', window()}},
+    return {{{'=', stairs(kNorth)},
+             {'|', stairs(kEast)},
+             {'^', ramp(kNorth)},
+             {'+', rising_door()},
+             {'L', lift()},
+             {'%', window()}},
             {{'*', lamp()},
              {'e', barrels()},
              {'o', crate()},

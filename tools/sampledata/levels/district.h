@@ -45,7 +45,8 @@ struct District {
 
 // What every plan may use.
 //
-//     = |  stairs that run north-south, east-west     +  door        L  lift          %  window     $  graffiti
+//     = |  stairs that run north-south, east-west     ^  a ramp that runs north-south
+//     +    door         L  lift         %  window     $  graffiti
 //     *    lamp         e  barrels       o  crate     n  grenades    f  drinking fountain
 //     m    medic kit    h  snack         p  clips     v  man         w  woman         q  rat
 Legend basic_legend();

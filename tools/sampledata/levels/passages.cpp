@@ -2,6 +2,7 @@
 #include "tools/sampledata/levels/passages.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "game/level/tiles.h"
 #include "tools/sampledata/levels/furnishings.h"
@@ -59,7 +60,15 @@ void add_card_readers(Level& level, const Cell& cell, int16_t tile, int16_t chan
     }
 }
 
-void build_stairs(Level& level, Cell cell) {
+// Where a flight runs along `axis` through the cell: the places at its two ends, and how many cells of it lie behind
+// the cell. The cell's `ahead` is turned toward the higher end.
+struct Flight {
+    Cell cell;
+    const Place &foot, &head;
+    int cells_below, cells;
+};
+
+Flight flight_through(const Level& level, Cell cell) {
     const auto cells_to_end = [&](Point2 direction) {
         int cells = 1;
         while (level.plan().place(cell.number() + direction * cells) == level.plan().place(cell.number())) ++cells;
@@ -69,10 +78,13 @@ void build_stairs(Level& level, Cell cell) {
         return level.place_of(cell.number() + direction * cells_to_end(direction));
     };
     if (end(cell.ahead).floor < end(-cell.ahead).floor) cell.ahead = -cell.ahead;
+    const int cells_below = cells_to_end(-cell.ahead) - 1;
+    return {cell, end(-cell.ahead), end(cell.ahead), cells_below, cells_below + cells_to_end(cell.ahead)};
+}
 
-    const Place &foot = end(-cell.ahead), &head = end(cell.ahead);
-    const int steps_below = (cells_to_end(-cell.ahead) - 1) * kStepsPerCell;
-    const int steps = steps_below + cells_to_end(cell.ahead) * kStepsPerCell;
+void build_stairs(Level& level, const Flight& flight) {
+    const auto& [cell, foot, head, cells_below, cells] = flight;
+    const int steps_below = cells_below * kStepsPerCell, steps = cells * kStepsPerCell;
     for (int step = 0; step < kStepsPerCell; ++step) {
         const float progress = (steps_below + step + 1.0f) / (steps + 1);
         const float floor = foot.floor + (head.floor - foot.floor) * progress;
@@ -84,6 +96,19 @@ void build_stairs(Level& level, Cell cell) {
         const int32_t back = step * kCellSize / kStepsPerCell - kHalfCell;
         level.add_room(cell.box(-kHalfCell, back, kHalfCell, back + kCellSize / kStepsPerCell), tread);
     }
+}
+
+// A room per cell, each hinged on its upper edge, so that the slope runs on unbroken from one to the next.
+void build_ramp(Level& level, const Flight& flight) {
+    const auto& [cell, foot, head, cells_below, cells] = flight;
+    const float rise = (head.floor - foot.floor) / cells;
+    const float upper_edge = foot.floor + rise * (cells_below + 1);
+    Place slope = room(foot.look, upper_edge, std::max(foot.ceiling, upper_edge + kStairHeadroom), foot.shade);
+    slope.look.floor = Texture::Concrete;
+    slope.side = Texture::ConcretePanels;
+    const int number = level.add_room(cell.square(kHalfCell), slope);
+    // The floor sinks by heinum / 256 of a unit of height for each unit away from the hinge.
+    level.map().slope_floor(number, std::lround(rise * (z_of(0) - z_of(1)) * 256 / kCellSize));
 }
 
 void build_lift(Level& level, const Cell& cell, int16_t kind) {
@@ -128,7 +153,15 @@ int add_sliding_panels(Level& level, const Cell& middle, Gap gap, const Place& p
 }
 
 Place stairs(Point2 axis) {
-    return passage([=](Level& level, const Cell& cell) { build_stairs(level, {cell.centre, axis}); });
+    return passage([=](Level& level, const Cell& cell) {
+        build_stairs(level, flight_through(level, {cell.centre, axis}));
+    });
+}
+
+Place ramp(Point2 axis) {
+    return passage([=](Level& level, const Cell& cell) {
+        build_ramp(level, flight_through(level, {cell.centre, axis}));
+    });
 }
 
 Place rising_door(int16_t texture, int16_t style) {

@@ -14,6 +14,9 @@ enum class Card { Red, Blue };
 // A flight of any length and width that runs along `axis`, kNorth or kEast.
 Place stairs(Point2 axis);
 
+// The same as one sloped floor, which meets the floors at its two ends flush.
+Place ramp(Point2 axis);
+
 Place rising_door(int16_t texture = Texture::SteelDoor, int16_t style = 0);  // one of DoorStyle
 Place sinking_door(int16_t texture);
 Place jaw_door(int16_t texture);  // parts in the middle, up and down

@@ -77,8 +77,8 @@ constexpr std::string_view kDowntown = R"(
 ######SS####################################################
 )";
 
-// A sunken road with a truck on its rounds. The card is in the toll office across it, and the lock on the fort at
-// the far end.
+// A sunken road with a truck on its rounds, and a ramp down to it from the subway's stairs. The card is in the toll
+// office across it, and the lock on the fort at the far end.
 constexpr std::string_view kFreeway = R"(
 ##############################O5O OkO Or####################################
 ##############################O OaO*O Ob####################################
@@ -97,8 +97,8 @@ constexpr std::string_view kFreeway = R"(
 ##HH. T T - - - - - - - - - - - - - - - - - - - - - - T T .aHHFaI F F E ####
 ##HH. T T T T T T T T T T T T T T T T T T T T T T T T T T . HHF I F F*F ####
 ##HH. T T T T T T T T T T T T T T T T T T T T T T T T T T . HHFrFeFbF F ####
-####: : ====: : : : : : : : : : : : : : : : : : :o:h: : : : ################
-####: : ====: : : : : : : : : : : : : : : : : : : : : : : : ################
+####: : ^^^^: : : : : : : : : : : : : : : : : : :o:h: : : : ################
+####: : ^^^^: : : : : : : : : : : : : : : : : : : : : : : : ################
 ##CCU U U U U*U UvU UtU U U*U U UtU U U*CC##################################
 ##CCUzUsU@U U U U U U U6U U U UwU U U UhCC##################################
 ##CCCC==##BBBBBBBBBBBBBBCCCCCCCCCCCCCCCCCC##################################

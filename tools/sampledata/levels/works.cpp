@@ -73,7 +73,7 @@ NNI I I*I I I NN######################F ~7~ F F F ~ ~7F ##
 )";
 
 // A container yard on the quay, with a forklift on its rounds. The key is on the warehouse's upper floor, and the
-// boss is aboard the ship.
+// boss is aboard the ship, up the gangway.
 constexpr std::string_view kDepot = R"(
 ZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZ
 ZZ~ ~ ~ ~ ~ ~ ~ ~ ~ ~ ~ ~ ~ ~ ~ ~ ~ ~ ~ ~ ~ ~ ~ ~ ~ ~ ~ ~ ZZ
@@ -82,8 +82,8 @@ ZZ~ ~ ~ ~ ~ ~ ~ ~ //EmE EbE Q Q E EaE E E E*EbE NNNNNNNN~ ZZ
 ZZ~ ~ ~ ~ ~ ~ ~ ~ E E*E E E E E E E E Q Q E E!ExX NNNNNN~ ZZ
 ZZ~ ~ ~ ~ ~ ~ ~ ~ \\ErE EaE EeE E E E E E E E E NNNNNNNN~ ZZ
 ZZ~ ~ ~ ~ ~ ~ ~ ~ ~ \\E E E E E E E E E E E EpE NNNNNNNN~ ZZ
-ZZ~ ~ ~ ~ ~ ~ ~ ~ ~ ~ ~ ~ ~ ~ ~ ==~ ~ ~ ~ ~ ~ ~ ~ ~ ~ ~ ~ ZZ
-ZZ~ ~ ~ ~ ~ ~ ~ ~ ~ ~ ~ ~ ~ ~ ~ ==~ ~ ~ ~ ~ ~ ~ ~ ~ ~ ~ ~ ZZ
+ZZ~ ~ ~ ~ ~ ~ ~ ~ ~ ~ ~ ~ ~ ~ ~ ^^~ ~ ~ ~ ~ ~ ~ ~ ~ ~ ~ ~ ZZ
+ZZ~ ~ ~ ~ ~ ~ ~ ~ ~ ~ ~ ~ ~ ~ ~ ^^~ ~ ~ ~ ~ ~ ~ ~ ~ ~ ~ ~ ZZ
 HHHHHHHHHHHHHHHHHHHH_ _*_ _ _ _ _ _ _ _ _ _*_ _ _ _ _ _hCCCC
 ##UkU UbU UrU UmHHHHCCCCCCCCCCMMKKMMCCCCCCCCCCCCCCCCCCCCCC##
 ##U U U*U U UaU HHHH.o. .a. .*.2. . .*. . .b. . . .e.o.pCC##
