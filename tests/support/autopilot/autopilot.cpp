@@ -155,6 +155,14 @@ bool Autopilot::pursue(const std::function<Point2()>& goal, int32_t reach, const
     return done();
 }
 
+bool Autopilot::throw_switch(Point2 place, Point2 in_front) {
+    if (!walk_to(in_front)) return false;
+    turn_to(place);
+    game_.press(kKeySpace);
+    game_.run_frames(kPatience / 2);
+    return true;
+}
+
 bool Autopilot::unlock() {
     for (const spriterec& thing : sprite) {
         const bool wanted = (thing.picnum == Tile::RedKeyCard && !invredcards[0]) ||
@@ -166,12 +174,16 @@ bool Autopilot::unlock() {
             continue;
         }
         const Point2 in_front = place + Point2{cosine(thing.ang) / 32, sine(thing.ang) / 32};
-        if (find_route(in_front, kArrived).empty()) continue;
-        if (!walk_to(in_front)) return false;
-        turn_to(place);
-        game_.press(kKeySpace);
-        game_.run_frames(kPatience / 2);
-        return true;
+        if (!find_route(in_front, kArrived).empty()) return throw_switch(place, in_front);
+    }
+    // A switch in a wall loses its tags once it has been thrown.
+    for (int w = 0; w < numwalls; ++w) {
+        if (wall[w].lotag != WallTag::Switch) continue;
+        const Point2 along = wall_vector(wall[w]), place = wall[w].xy() + Point2{along.x / 2, along.y / 2};
+        const double inward = kArmsReach / distance_between({}, along);
+        const Point2 in_front =
+            place + Point2{static_cast<int32_t>(-along.y * inward), static_cast<int32_t>(along.x * inward)};
+        if (!find_route(in_front, kArrived).empty()) return throw_switch(place, in_front);
     }
     return false;
 }

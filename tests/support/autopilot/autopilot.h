@@ -35,6 +35,7 @@ private:
     bool pursue(const std::function<Point2()>& goal, int32_t reach, const Condition& done);
     void follow(const Route& route, const Condition& done);
     bool unlock();
+    bool throw_switch(Point2 place, Point2 in_front);
     bool turn_to(Point2 point);
     void clear_the_way();
     void shoot_at(int spritenum);

@@ -12,8 +12,9 @@ Legend lock_legend(Lock lock) {
     switch (lock) {
         case Lock::RedCard: return {{{'K', card_door(Card::Red)}}, {{'k', items({Tile::RedKeyCard})}}};
         case Lock::BlueCard: return {{{'K', card_door(Card::Blue)}}, {{'k', items({Tile::BlueKeyCard})}}};
-        default:
+        case Lock::Switch:
             return {{{'K', barrier(kLockChannel)}}, {{'k', all_of({wall_switch(kLockChannel), sign(Sign::Danger)})}}};
+        default: return {{{'K', barrier(kLockChannel)}}, {{'k', all_of({lever(kLockChannel), sign(Sign::Danger)})}}};
     }
 }
 

@@ -12,7 +12,7 @@
 namespace sampledata {
 
 // Cards are kept from one district to the next, so a mission uses each lock once.
-enum class Lock { RedCard, BlueCard, Switch };
+enum class Lock { RedCard, BlueCard, Switch, Lever };
 
 enum class Dress { First, Second };  // the second is the plan's mirror image, in other materials
 

@@ -32,6 +32,14 @@ Cell facing_wall(Level& level, const Cell& cell) {
     throw std::logic_error(format_text("no wall beside cell %d, %d", cell.number().x, cell.number().y));
 }
 
+// A side of the cell with no room behind it, into which something may be set.
+Cell solid_wall(Level& level, const Cell& cell) {
+    for (const Point2 direction : kCompass) {
+        if (level.map().room_at(cell.centre + direction * (kHalfCell + kWallGap)) < 0) return {cell.centre, direction};
+    }
+    throw std::logic_error(format_text("no solid wall beside cell %d, %d", cell.number().x, cell.number().y));
+}
+
 spriterec& hang_sign(Level& level, const Cell& cell, int16_t tile, int repeat) {
     const float half_height = repeat / 16.0f;
     const Place& here = level.place_under(cell.centre);
@@ -148,6 +156,28 @@ Fitting waterfall(int16_t texture) {
 Fitting wall_switch(int16_t channel) {
     return [=](Level& level, const Cell& cell) {
         add_switch(level, facing_wall(level, cell), Tile::SwitchOff, channel);
+        level.add_light(cell.centre);
+    };
+}
+
+// The plate closes a shallow recess as a one-way wall, whose picture the game flips. The recess is as high and wide
+// as the plate's 32 texels at the walls' scale, and reaches from below the hand to above it.
+Fitting lever(int16_t channel) {
+    return [=](Level& level, const Cell& cell) {
+        constexpr int32_t kHalfWidth = 128, kDepth = 32;
+        constexpr float kBottom = 4, kTop = 8;
+        constexpr uint8_t kHalfPlate = 16;  // texels: a recess round the cell's centre starts half a plate off the grid
+        const Cell front = solid_wall(level, cell);
+        const int room = level.map().room_at(front.at(0, kHalfCell - kWallGap));
+        const Place here = level.surroundings(cell);
+        const int recess = level.add_room(front.box(-kHalfWidth, kHalfCell, kHalfWidth, kHalfCell + kDepth),
+                                          here.at(here.floor + kBottom, here.floor + kTop));
+        wallrec& plate = level.map().portal(room, recess);
+        plate.overpicnum = Tile::OneWaySwitchOff;
+        plate.cstat |= kWallBlocking | kWallHitscan | kWallOneWay;
+        plate.xpanning = kHalfPlate;
+        plate.lotag = WallTag::Switch;
+        plate.hitag = channel;
         level.add_light(cell.centre);
     };
 }

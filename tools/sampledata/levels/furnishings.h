@@ -23,6 +23,7 @@ Fitting graffiti();  // for a wall of red brick
 
 // On the cell's wall. A switch works the sectors whose hitag is its channel.
 Fitting wall_switch(int16_t channel);
+Fitting lever(int16_t channel);  // set into a wall with nothing behind it, and works once
 Fitting drinking_fountain();
 Fitting waterfall(int16_t texture);
 

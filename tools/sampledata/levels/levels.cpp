@@ -32,15 +32,15 @@ constexpr District kDistricts[] = {
     {"park1.map",  12, 1,  1, park,     First,  kDusk,  BlueCard, {Huntress,  Mercenary, Android}, Rossi,     kOrlow},
     {"mid1.map",   15, 1, 16, plaza,    Second, kNight, RedCard,  {Burnout,   MechCop,   Android}, Heavy,     kBazooka},
     {"mid2.map",   16, 1, 17, downtown, Second, kDay,   BlueCard, {Thug,      MechCop,   Spider},  Heavy,     kFlamer},
-    {"mid3.map",   17, 1,  1, offices,  Second, kDusk,  Switch,   {Hologram,  MechCop,   Drone},   Lowell,    kOrlow},
+    {"mid3.map",   17, 1,  1, offices,  Second, kDusk,  Lever,    {Hologram,  MechCop,   Drone},   Lowell,    kOrlow},
     {"sewer1.map", 18, 2, 19, sewer,    First,  kNight, RedCard,  {Burnout,   Thug,      Swarm},   Mercenary, kFlamer},
     {"sewer2.map", 19, 2, 20, sewer,    Second, kDay,   BlueCard, {Spider,    Mercenary, Drone},   Heavy,     kEmpGun},
-    {"inds1.map",  20, 2,  2, factory,  First,  kDusk,  Switch,   {Mercenary, Heavy,     Turret},  Sonny,     kBazooka},
+    {"inds1.map",  20, 2,  2, factory,  First,  kDusk,  Lever,    {Mercenary, Heavy,     Turret},  Sonny,     kBazooka},
     {"free1.map",  22, 2, 23, freeway,  First,  kDay,   RedCard,  {Thug,      Mercenary, Android}, Heavy,     kBazooka},
     {"free2.map",  23, 2,  2, freeway,  Second, kNight, BlueCard, {Mercenary, Heavy,     Spider},  Connor,    kOrlow},
     {"ware1.map",  25, 3, 26, depot,    First,  kDusk,  RedCard,  {Huntress,  MechCop,   Turret},  Heavy,     kFlamer},
     {"ware2.map",  26, 3, 27, factory,  Second, kNight, BlueCard, {Hologram,  Android,   Drone},   MechCop,   kOrlow},
-    {"ware3.map",  27, 3,  3, depot,    Second, kNight, Switch,   {Mercenary, Heavy,     Drone},   Janus,     kBazooka},
+    {"ware3.map",  27, 3,  3, depot,    Second, kNight, Lever,    {Mercenary, Heavy,     Drone},   Janus,     kBazooka},
     {"final1.map", 30, 0,  0, citadel,  First,  kNight, Switch,   {MechCop,   Heavy,     Drone},   FinalLord, kBazooka},
 };
 // clang-format on
