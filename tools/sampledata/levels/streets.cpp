@@ -7,6 +7,8 @@ namespace {
 
 using namespace Texture;
 
+constexpr int16_t kStrongroom = 1;  // a channel
+
 int shade_under(int16_t sky) {
     return sky == DaySky ? 1 : sky == DuskSky ? 6 : 11;
 }
@@ -78,10 +80,10 @@ constexpr std::string_view kDowntown = R"(
 )";
 
 // A sunken road with a truck on its rounds, and a ramp down to it from the subway's stairs. The card is in the toll
-// office across it, and the lock on the fort at the far end.
+// office across it, on a plate that drops the bars of the office's strongroom. The lock is on the fort at the far end.
 constexpr std::string_view kFreeway = R"(
-##############################O5O OkO Or####################################
-##############################O OaO*O Ob####################################
+##############################O5O PkO Or####################################
+########################ZrZmJJO OaO*O Ob####################################
 ##############################OfO O O8Om####################################
 ##CCCCCCCCCCCCCCBBBBBBBBBBBBMMMMMMDDMMMMMMBBBBBBBBBBCCCCCCCCCC##############
 ##CCUhU U U*U U UaU U U U*U U U U U1U U U U U*U UaU U U UgUpCC##############
@@ -199,6 +201,7 @@ Level freeway(const District& district) {
     const Place road = room({ConcretePanels, Asphalt, district.sky}, -4, 44, shade_under(district.sky));
     const Place bank = road.raised(16, district.dressed(ConcretePanels, RedBrick)).floored(Pavement);
     const Place fort = road.walled(district.dressed(RustPanels, SteelPanels)).floored(Gravel);
+    const Place office = room({OfficeWall, PlatformTiles, CeilingTiles}, 12, 32, 5);
     return build_district(district, kFreeway, {.subway_floor = 6, .exit_floor = 4},
                           {{{'.', road},
                             {'T', road.darker(1).tagged(SectorTag::NoLoitering)},
@@ -212,7 +215,10 @@ Level freeway(const District& district) {
                             {'C', road.skyline(44, district.dressed(Tenement, GlassTower))},
                             {'H', facade(StoneBlocks)},
                             {'M', facade(OfficeWindow)},
-                            {'O', room({OfficeWall, PlatformTiles, CeilingTiles}, 12, 32, 5)},
+                            {'O', office},
+                            {'P', office.floored(TreadPlate).tagged(SectorTag::SecondTrigger, kStrongroom)},
+                            {'Z', office.walled(SteelPanels).darker(4)},
+                            {'J', barrier(kStrongroom)},
                             {'F', fort},
                             {'I', fort.raised(16, Crate).floored(Crate)},
                             {'E', fort.raised(8, HazardStripes).floored(TreadPlate)},
