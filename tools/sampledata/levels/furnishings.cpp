@@ -161,21 +161,20 @@ Fitting wall_switch(int16_t channel) {
 }
 
 // The plate closes a shallow recess as a one-way wall, whose picture the game flips. The recess is as high and wide
-// as the plate's 32 texels at the walls' scale, and reaches from below the hand to above it.
+// as the plate's 32 texels at the walls' scale, and reaches from below the hand to above it. It lies to the left of
+// the cell's middle, where the walls' grid of texels falls on the plate's edges.
 Fitting lever(int16_t channel) {
     return [=](Level& level, const Cell& cell) {
-        constexpr int32_t kHalfWidth = 128, kDepth = 32;
+        constexpr int32_t kWidth = 256, kDepth = 32;
         constexpr float kBottom = 4, kTop = 8;
-        constexpr uint8_t kHalfPlate = 16;  // texels: a recess round the cell's centre starts half a plate off the grid
         const Cell front = solid_wall(level, cell);
         const int room = level.map().room_at(front.at(0, kHalfCell - kWallGap));
         const Place here = level.surroundings(cell);
-        const int recess = level.add_room(front.box(-kHalfWidth, kHalfCell, kHalfWidth, kHalfCell + kDepth),
+        const int recess = level.add_room(front.box(-kWidth, kHalfCell, 0, kHalfCell + kDepth),
                                           here.at(here.floor + kBottom, here.floor + kTop));
         wallrec& plate = level.map().portal(room, recess);
         plate.overpicnum = Tile::OneWaySwitchOff;
         plate.cstat |= kWallBlocking | kWallHitscan | kWallOneWay;
-        plate.xpanning = kHalfPlate;
         plate.lotag = WallTag::Switch;
         plate.hitag = channel;
         level.add_light(cell.centre);
