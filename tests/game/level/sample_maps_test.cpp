@@ -7,6 +7,7 @@
 #include "engine/art/tiles.h"
 #include "engine/world/map_file.h"
 #include "engine/world/sectors.h"
+#include "engine/world/sprite_lists.h"
 #include "game/app/korclock.h"
 #include "game/level/korboard.h"
 #include "game/level/korsprite.h"
@@ -16,9 +17,10 @@
 #include "game/player/korplayer.h"
 #include "game/sectors/doors.h"
 #include "game/sectors/operate.h"
+#include "game/sectors/sector_tools.h"
 #include "game/sectors/sprite_elevators.h"
 #include "game/sectors/vehicles.h"
-#include "tests/support/autopilot/route.h"
+#include "tests/support/autopilot/autopilot.h"
 #include "tests/support/scripted/scripted_program.h"
 #include "tools/sampledata/art/cast.h"
 #include "tools/sampledata/art/scenery.h"
@@ -194,6 +196,155 @@ TEST_F(SampleMaps, VehiclesRaftsAndBeltsCarryThePlayer) {
         EXPECT_GT(distance_between(start, {posx[0], posy[0]}), 1024);
         EXPECT_EQ(cursectnum[0], sectnum);
     }
+}
+
+// The point at a distance in front of a wall's middle, in its own sector; behind it when the distance is negative.
+Point2 in_front_of(const wallrec& side, int32_t distance) {
+    const Point2 along = wall_vector(side);
+    const double inward = distance / distance_between({}, along);
+    return side.xy() + Point2{along.x / 2 - static_cast<int32_t>(along.y * inward),
+                              along.y / 2 + static_cast<int32_t>(along.x * inward)};
+}
+
+// Stands the player on the floor at a point, facing another.
+void stand(Point2 place, Point2 toward) {
+    updatesector(place.x, place.y, cursectnum[0]);
+    posx[0] = place.x;
+    posy[0] = place.y;
+    posz[0] = getflorzofslope(cursectnum[0], place.x, place.y) - kEyeHeight;
+    ang[0] = getangle(toward.x - place.x, toward.y - place.y);
+}
+
+// The sloped sectors that adjoin one another, each group the box round it.
+std::vector<std::pair<Point2, Point2>> ramps() {
+    std::vector<std::pair<Point2, Point2>> boxes;
+    std::set<int> seen;
+    for (int first = 0; first < numsectors; ++first) {
+        if (!(sector[first].floorstat & kPlaneSloped) || !seen.insert(first).second) continue;
+        Point2 low = wall[sector[first].wallptr].xy(), high = low;
+        for (std::vector<int> waiting{first}; !waiting.empty();) {
+            const int sectnum = waiting.back();
+            waiting.pop_back();
+            for (const int w : walls_of(sectnum)) {
+                low = {std::min(low.x, wall[w].x), std::min(low.y, wall[w].y)};
+                high = {std::max(high.x, wall[w].x), std::max(high.y, wall[w].y)};
+                const int next = wall[w].nextsector;
+                if (next >= 0 && (sector[next].floorstat & kPlaneSloped) && seen.insert(next).second)
+                    waiting.push_back(next);
+            }
+        }
+        boxes.emplace_back(low, high);
+    }
+    return boxes;
+}
+
+// A ramp that missed a landing would leave a ledge there, and one built as treads would lift the walker in jumps.
+TEST_F(SampleMaps, RampsRiseFromLandingToLandingWithoutAStep) {
+    constexpr int32_t kBeyond = 512, kSmallestStep = 1024;
+    int climbed = 0;
+    for_each_map([&](int) {
+        for (const auto& [low, high] : ramps()) {
+            const Point2 middle{(low.x + high.x) / 2, (low.y + high.y) / 2};
+            const auto floor_at = [](Point2 point) {
+                int16_t sectnum = cursectnum[0];
+                updatesector(point.x, point.y, sectnum);
+                return getflorzofslope(sectnum, point.x, point.y);
+            };
+            const auto rise_across = [&](Point2 from, Point2 to) { return std::abs(floor_at(from) - floor_at(to)); };
+            const bool along_y = rise_across({middle.x, low.y + kBeyond / 4}, {middle.x, high.y - kBeyond / 4}) >
+                                 rise_across({low.x + kBeyond / 4, middle.y}, {high.x - kBeyond / 4, middle.y});
+            Point2 foot = along_y ? Point2{middle.x, low.y - kBeyond} : Point2{low.x - kBeyond, middle.y};
+            Point2 head = along_y ? Point2{middle.x, high.y + kBeyond} : Point2{high.x + kBeyond, middle.y};
+            if (floor_at(foot) < floor_at(head)) std::swap(foot, head);
+            const int32_t rise = floor_at(foot) - floor_at(head);
+            EXPECT_GE(rise, 8 * kSmallestStep);
+
+            // At a walk the slope lifts the floor by much less than a step in a tic.
+            stand(foot, head);
+            int32_t floor = floor_at(foot), biggest_jump = 0;
+            game_.hold(kKeyUp);
+            for (int tic = 0; tic < 240 && distance_between({posx[0], posy[0]}, head) > kBeyond / 2; ++tic) {
+                game_.run_ticks(1);
+                const int32_t now = getflorzofslope(cursectnum[0], posx[0], posy[0]);
+                biggest_jump = std::max(biggest_jump, std::abs(now - floor));
+                floor = now;
+            }
+            game_.release(kKeyUp);
+            game_.run_ticks(2 * 120);  // for the eye to ease up to its height
+            EXPECT_EQ(floor, floor_at(head));
+            EXPECT_NEAR(posz[0], floor_at({posx[0], posy[0]}) - kEyeHeight, 256);
+            EXPECT_LT(biggest_jump, kSmallestStep);
+            ++climbed;
+        }
+    });
+    EXPECT_GE(climbed, 4);
+}
+
+// The lever is the lock of three districts, so it must be found by the use key and drop its bars for good.
+TEST_F(SampleMaps, ALeverInAWallDropsItsBarsOnce) {
+    constexpr int32_t kInFront = 400;
+    const auto is_open = [](int sectnum) { return sector[sectnum].floorz - sector[sectnum].ceilingz >= kEyeHeight; };
+    int thrown = 0;
+    for_each_map([&](int) {
+        for (int w = 0; w < numwalls; ++w) {
+            if (wall[w].lotag != WallTag::Switch) continue;
+            const int channel = wall[w].hitag;
+            std::vector<int> bars;
+            for (int sectnum = 0; sectnum < numsectors; ++sectnum)
+                if (sector[sectnum].hitag == channel && is_door_tag(sector[sectnum].lotag)) bars.push_back(sectnum);
+            ASSERT_FALSE(bars.empty());
+            for (const int sectnum : bars) EXPECT_FALSE(is_open(sectnum)) << "sector " << sectnum;
+
+            stand(in_front_of(wall[w], kInFront), in_front_of(wall[w], 0));
+            game_.press(kKeySpace);
+            game_.run_ticks(4 * 120);
+            for (const int sectnum : bars) EXPECT_TRUE(is_open(sectnum)) << "sector " << sectnum;
+            EXPECT_EQ(wall[w].overpicnum, Tile::OneWaySwitchOn);
+            EXPECT_EQ(wall[w].lotag, 0);
+            ++thrown;
+        }
+    });
+    EXPECT_EQ(thrown, 3);
+}
+
+// A second-kind trigger works the sectors of its hitag as the player steps onto it.
+TEST_F(SampleMaps, ThePlateUnderACardOpensTheStrongroom) {
+    constexpr int32_t kHalfCell = 512;
+    int stepped_on = 0;
+    for_each_map([&](int) {
+        for (int plate = 0; plate < numsectors; ++plate) {
+            if (sector[plate].lotag != SectorTag::SecondTrigger) continue;
+            std::vector<int> doors;
+            for (int sectnum = 0; sectnum < numsectors; ++sectnum)
+                if (sector[sectnum].hitag == sector[plate].hitag && is_door_tag(sector[sectnum].lotag))
+                    doors.push_back(sectnum);
+            ASSERT_FALSE(doors.empty());
+            const auto floors = [&] {
+                std::vector<int32_t> all;
+                for (const int sectnum : doors) all.push_back(sector[sectnum].floorz);
+                return all;
+            };
+            bool holds_card = false;
+            for (const int s : sprites_in_sector(plate))
+                holds_card |= sprite[s].picnum == Tile::RedKeyCard || sprite[s].picnum == Tile::BlueKeyCard;
+            EXPECT_TRUE(holds_card);
+
+            const std::vector<int32_t> closed = floors();
+            int way_in = sector[plate].wallptr;
+            while (wall[way_in].nextsector < 0) ++way_in;
+            stand(in_front_of(wall[way_in], -kHalfCell), centroid_of(plate));
+            game_.run_ticks(4 * 120);
+            EXPECT_EQ(floors(), closed);
+
+            Autopilot pilot(game_);
+            ASSERT_TRUE(pilot.step_to(centroid_of(plate)));
+            game_.run_ticks(4 * 120);
+            const std::vector<int32_t> opened = floors();
+            for (size_t door = 0; door < doors.size(); ++door) EXPECT_GT(opened[door], closed[door]);
+            ++stepped_on;
+        }
+    });
+    EXPECT_GE(stepped_on, 2);
 }
 
 TEST_F(SampleMaps, HoldEveryKindOfActorGunAndMover) {
