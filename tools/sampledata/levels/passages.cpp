@@ -98,17 +98,23 @@ void build_stairs(Level& level, const Flight& flight) {
     }
 }
 
-// A room per cell, each hinged on its upper edge, so that the slope runs on unbroken from one to the next.
+// A room per cell, each hinged on its upper edge, so that the slope runs on unbroken from one to the next. Under a
+// roof the ceiling runs with the floor, at the stairs' headroom; under the sky it stays level.
 void build_ramp(Level& level, const Flight& flight) {
     const auto& [cell, foot, head, cells_below, cells] = flight;
     const float rise = (head.floor - foot.floor) / cells;
     const float upper_edge = foot.floor + rise * (cells_below + 1);
-    Place slope = room(foot.look, upper_edge, std::max(foot.ceiling, upper_edge + kStairHeadroom), foot.shade);
+    const bool roofed = !foot.has_sky();
+    const float ceiling = roofed ? upper_edge + kStairHeadroom : std::max(foot.ceiling, upper_edge + kStairHeadroom);
+    const int shade = foot.shade + static_cast<int>((head.shade - foot.shade) * (cells_below + 0.5f) / cells);
+    Place slope = room(foot.look, upper_edge, ceiling, shade);
     slope.look.floor = Texture::Concrete;
     slope.side = Texture::ConcretePanels;
     const int number = level.add_room(cell.square(kHalfCell), slope);
-    // The floor sinks by heinum / 256 of a unit of height for each unit away from the hinge.
-    level.map().slope_floor(number, std::lround(rise * (z_of(0) - z_of(1)) * 256 / kCellSize));
+    // A plane sinks by heinum / 256 of a unit of height for each unit away from the hinge.
+    const int heinum = std::lround(rise * (z_of(0) - z_of(1)) * 256 / kCellSize);
+    level.map().slope_floor(number, heinum);
+    if (roofed) level.map().slope_ceiling(number, heinum);
 }
 
 void build_lift(Level& level, const Cell& cell, int16_t kind) {

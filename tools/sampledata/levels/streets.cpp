@@ -13,8 +13,8 @@ int shade_under(int16_t sky) {
     return sky == DaySky ? 1 : sky == DuskSky ? 6 : 11;
 }
 
-// A square with a tram round its fountain. The card is in the yard behind the bar, the gun in the police station,
-// and the way on leads through the hotel.
+// A square with a tram round its fountain, and a ramp down to the subway. The card is in the yard behind the bar,
+// the gun in the police station, and the way on leads through the hotel.
 constexpr std::string_view kPlaza = R"(
 ##############################XX############################
 ##############################++############################
@@ -41,8 +41,8 @@ constexpr std::string_view kPlaza = R"(
 ############A . .*. .v. . . . . . . . . . . .*. CCCCCCCCCCCC
 ##############\\. . . .u. .*. .@. .*. .u. .v. //CCCCCCCCCCCC
 ################BBBBBBBBBB##.z.s.5##BBBBBBBBBB##############
-##############################==############################
-##############################==############################
+##############################^^############################
+##############################^^############################
 ##############################SS############################
 )";
 
