@@ -11,7 +11,8 @@
 
 namespace sampledata {
 
-// Cards are kept from one district to the next, so a mission uses each lock once.
+// Cards are kept from one district to the next, so a mission uses each lock once. A switch is a button on a wall; a
+// lever is set into a wall with nothing behind it, and works once.
 enum class Lock { RedCard, BlueCard, Switch, Lever };
 
 enum class Dress { First, Second };  // the second is the plan's mirror image, in other materials

@@ -14,7 +14,7 @@ enum class Card { Red, Blue };
 // A flight of any length and width that runs along `axis`, kNorth or kEast.
 Place stairs(Point2 axis);
 
-// The same as one sloped floor, which meets the floors at its two ends flush.
+// The same, as one sloped floor that meets the floors at its two ends flush. Under a roof the ceiling slopes with it.
 Place ramp(Point2 axis);
 
 Place rising_door(int16_t texture = Texture::SteelDoor, int16_t style = 0);  // one of DoorStyle
