@@ -3,6 +3,7 @@
 
 #include <utility>
 
+#include "common/map_tags.h"
 #include "engine/world/sprite_lists.h"
 #include "game/actors/explosions.h"
 #include "game/actors/gore.h"
@@ -16,7 +17,6 @@
 #include "game/level/kormission.h"
 #include "game/level/korsprite.h"
 #include "game/level/statuses.h"
-#include "game/level/tags.h"
 #include "game/media/korsound.h"
 #include "game/sectors/operate.h"
 #include "game/sectors/vehicles.h"

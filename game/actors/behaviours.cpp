@@ -1,6 +1,7 @@
 // What actors do when left alone.
 #include "game/actors/behaviours.h"
 
+#include "common/map_tags.h"
 #include "engine/world/sight.h"
 #include "game/actors/attack.h"
 #include "game/actors/chance.h"
@@ -10,7 +11,6 @@
 #include "game/actors/voices.h"
 #include "game/app/koroptions.h"
 #include "game/level/statuses.h"
-#include "game/level/tags.h"
 #include "game/level/tiles.h"
 #include "game/player/korgun.h"
 

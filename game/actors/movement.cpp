@@ -1,6 +1,7 @@
 // Moving sprites with collision, and the headings they take when they bump into something.
 #include "game/actors/movement.h"
 
+#include "common/map_tags.h"
 #include "engine/world/sight.h"
 #include "engine/world/sprite_lists.h"
 #include "game/actors/chance.h"
@@ -8,7 +9,6 @@
 #include "game/app/korgame.h"
 #include "game/level/korsprite.h"
 #include "game/level/statuses.h"
-#include "game/level/tags.h"
 #include "game/player/korgun.h"
 
 namespace {

@@ -1,6 +1,7 @@
 // Things that are thrown, dropped, afloat or piled up.
 #include "game/actors/objects.h"
 
+#include "common/map_tags.h"
 #include "engine/world/sprite_lists.h"
 #include "game/actors/actor.h"
 #include "game/actors/explosions.h"
@@ -9,7 +10,6 @@
 #include "game/app/kortrace.h"
 #include "game/level/korsprite.h"
 #include "game/level/statuses.h"
-#include "game/level/tags.h"
 #include "game/level/tiles.h"
 #include "game/media/korsound.h"
 

@@ -1,6 +1,7 @@
 // The timed phases that an actor passes through: attacking, crouching, pain and death.
 #include "game/actors/phases.h"
 
+#include "common/map_tags.h"
 #include "game/actors/attack.h"
 #include "game/actors/explosions.h"
 #include "game/actors/movement.h"
@@ -8,7 +9,6 @@
 #include "game/level/kormission.h"
 #include "game/level/korsprite.h"
 #include "game/level/statuses.h"
-#include "game/level/tags.h"
 #include "game/ui/kormessage.h"
 
 namespace {

@@ -1,6 +1,7 @@
 // Waking the actors that wait for the player.
 #include "game/actors/triggers.h"
 
+#include "common/map_tags.h"
 #include "engine/world/sprite_lists.h"
 #include "game/actors/actor.h"
 #include "game/actors/measures.h"
@@ -10,7 +11,6 @@
 #include "game/app/koroptions.h"
 #include "game/level/korsprite.h"
 #include "game/level/statuses.h"
-#include "game/level/tags.h"
 #include "game/player/korgun.h"
 #include "game/ui/kormessage.h"
 

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "common/map_tags.h"
 #include "engine/art/palette.h"
 #include "engine/base/text.h"
 #include "engine/resource/resource_file.h"
@@ -19,7 +20,6 @@
 #include "game/level/koranimate.h"
 #include "game/level/korspots.h"
 #include "game/level/korsprite.h"
-#include "game/level/tags.h"
 #include "game/level/tiles.h"
 #include "game/media/korsong.h"
 #include "game/media/korsound.h"

@@ -7,8 +7,8 @@
 
 namespace Tile {
 
-// Markers: read and deleted when a level starts.
-inline constexpr int16_t EffectMarker = 104;    // its lotag is one of EffectTag
+// Markers: read and deleted when a level starts. The effect marker, which the editor knows too, is in
+// common/map_tags.h.
 inline constexpr int16_t StartSpot = 331;       // where a player of a network game may appear
 inline constexpr int16_t ProximitySound = 481;  // for all three: lotag is the sound, hitag the number of plays
 inline constexpr int16_t SectorEntrySound = 482;

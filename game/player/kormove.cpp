@@ -1,6 +1,7 @@
 // One tic of a player: walking, turning, looking, standing, falling and flying, the keys, and coming back to life.
 #include <algorithm>
 
+#include "common/map_tags.h"
 #include "engine/world/clipping.h"
 #include "game/actors/items.h"
 #include "game/app/korargs.h"
@@ -15,7 +16,6 @@
 #include "game/level/kormission.h"
 #include "game/level/korspots.h"
 #include "game/level/korsprite.h"
-#include "game/level/tags.h"
 #include "game/level/tiles.h"
 #include "game/player/head_bob.h"
 #include "game/player/korgun.h"

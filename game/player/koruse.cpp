@@ -1,12 +1,12 @@
 // What the use key finds in front of the player, and what it does with it.
 #include "game/player/koruse.h"
 
+#include "common/map_tags.h"
 #include "engine/world/sight.h"
 #include "game/app/korclock.h"
 #include "game/app/korgame.h"
 #include "game/app/kortic.h"
 #include "game/level/kormission.h"
-#include "game/level/tags.h"
 #include "game/level/tiles.h"
 #include "game/sectors/operate.h"
 

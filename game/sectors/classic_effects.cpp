@@ -1,10 +1,10 @@
 // The older family of sector effects: finding them in a map, and running them.
 #include "game/sectors/classic_effects.h"
 
+#include "common/map_tags.h"
 #include "game/app/korargs.h"
 #include "game/app/korclock.h"
 #include "game/app/koroptions.h"
-#include "game/level/tags.h"
 #include "game/player/korplayer.h"
 #include "game/sectors/sector_tools.h"
 #include "game/sectors/teleports.h"

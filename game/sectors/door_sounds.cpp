@@ -1,8 +1,8 @@
 // The sounds of doors and floor elevators.
 #include "game/sectors/door_sounds.h"
 
+#include "common/map_tags.h"
 #include "game/level/kormission.h"
-#include "game/level/tags.h"
 #include "game/media/korsound.h"
 
 int32_t loopinsound = -1;

@@ -1,12 +1,12 @@
 // Doors and floor elevators: their preparation, and the states they go through.
 #include "game/sectors/doors.h"
 
+#include "common/map_tags.h"
 #include "engine/world/automap.h"
 #include "engine/world/sectors.h"
 #include "engine/world/sprite_lists.h"
 #include "game/app/korclock.h"
 #include "game/level/kormission.h"
-#include "game/level/tags.h"
 #include "game/level/tiles.h"
 #include "game/sectors/door_sounds.h"
 #include "game/sectors/sector_effects.h"

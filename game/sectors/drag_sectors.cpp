@@ -1,8 +1,8 @@
 // Drag sectors: rafts that drift to and fro inside the sector around them.
 #include "game/sectors/drag_sectors.h"
 
+#include "common/map_tags.h"
 #include "game/app/korclock.h"
-#include "game/level/tags.h"
 #include "game/player/korplayer.h"
 #include "game/sectors/sector_tools.h"
 

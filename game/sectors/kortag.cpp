@@ -1,11 +1,11 @@
 // The tag scan, the order in which the machinery runs, and what happens when a player enters a sector.
 #include "game/sectors/kortag.h"
 
+#include "common/map_tags.h"
 #include "game/actors/measures.h"
 #include "game/actors/triggers.h"
 #include "game/app/kortic.h"
 #include "game/level/kortravel.h"
-#include "game/level/tags.h"
 #include "game/level/tiles.h"
 #include "game/media/korsound.h"
 #include "game/player/korgun.h"

@@ -1,6 +1,7 @@
 // Using things: sectors, sprites and switches.
 #include "game/sectors/operate.h"
 
+#include "common/map_tags.h"
 #include "engine/world/sectors.h"
 #include "engine/world/sprite_lists.h"
 #include "game/actors/items.h"
@@ -9,7 +10,6 @@
 #include "game/level/koranimate.h"
 #include "game/level/korsprite.h"
 #include "game/level/statuses.h"
-#include "game/level/tags.h"
 #include "game/level/tiles.h"
 #include "game/media/korsound.h"
 #include "game/net/kornet.h"

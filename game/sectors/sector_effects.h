@@ -4,8 +4,8 @@
 #include <array>
 #include <cstdint>
 
+#include "common/map_tags.h"
 #include "engine/world/records.h"
-#include "game/level/tags.h"
 
 struct sectoreffectrecord {
     uint32_t bits = 0;                // the effects present, as effect_bit

@@ -1,9 +1,9 @@
 // Small things that several kinds of machinery do with sectors, and with the players in them.
 #include "game/sectors/sector_tools.h"
 
+#include "common/map_tags.h"
 #include "engine/base/fixed_point.h"
 #include "engine/world/sectors.h"
-#include "game/level/tags.h"
 #include "game/player/korplayer.h"
 
 Box bounding_box(int sectnum) {

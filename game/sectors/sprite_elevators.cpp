@@ -1,9 +1,9 @@
 // Elevators built of sprites.
 #include "game/sectors/sprite_elevators.h"
 
+#include "common/map_tags.h"
 #include "game/app/korclock.h"
 #include "game/app/korgame.h"
-#include "game/level/tags.h"
 #include "game/sectors/sector_tools.h"
 
 std::array<spriteelevrecord, kMaxSpriteElevators> spriteelev;

@@ -6,10 +6,10 @@
 
 #include <cstdlib>
 
+#include "common/map_tags.h"
 #include "engine/world/sprite_lists.h"
 #include "game/app/korclock.h"
 #include "game/level/kortravel.h"
-#include "game/level/tags.h"
 #include "game/media/korsound.h"
 #include "game/player/korplayer.h"
 #include "game/sectors/operate.h"

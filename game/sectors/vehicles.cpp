@@ -7,6 +7,7 @@
 #include <atomic>
 #include <string_view>
 
+#include "common/map_tags.h"
 #include "engine/base/text.h"
 #include "engine/world/sprite_lists.h"
 #include "game/actors/gore.h"
@@ -15,7 +16,6 @@
 #include "game/app/korclock.h"
 #include "game/app/korgame.h"
 #include "game/level/korsprite.h"
-#include "game/level/tags.h"
 #include "game/level/tiles.h"
 #include "game/media/korsound.h"
 #include "game/sectors/operate.h"

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "common/map_appendix.h"
+#include "common/map_tags.h"
 #include "engine/world/automap.h"
 #include "engine/world/sprite_lists.h"
 #include "game/app/korargs.h"
@@ -12,7 +13,6 @@
 #include "game/level/korspots.h"
 #include "game/level/korsprite.h"
 #include "game/level/statuses.h"
-#include "game/level/tags.h"
 #include "game/level/tiles.h"
 #include "tests/game/small_game.h"
 

@@ -1,6 +1,7 @@
 // The campaign's rules and its menus, on bare rooms and blank films.
 #include <gtest/gtest.h>
 
+#include "common/map_tags.h"
 #include "engine/scene/view.h"
 #include "game/app/korargs.h"
 #include "game/app/korclock.h"
@@ -10,7 +11,6 @@
 #include "game/level/kormission.h"
 #include "game/level/korsprite.h"
 #include "game/level/kortravel.h"
-#include "game/level/tags.h"
 #include "game/player/korgun.h"
 #include "game/ui/kormenu.h"
 #include "tests/game/small_game.h"

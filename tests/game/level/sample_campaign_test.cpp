@@ -1,6 +1,7 @@
 // The sample campaign, played through the keyboard.
 #include <gtest/gtest.h>
 
+#include "common/map_tags.h"
 #include "game/app/korargs.h"
 #include "game/app/korclock.h"
 #include "game/app/korgame.h"
@@ -8,7 +9,6 @@
 #include "game/level/kormission.h"
 #include "game/level/korsprite.h"
 #include "game/level/kortravel.h"
-#include "game/level/tags.h"
 #include "game/player/korplayer.h"
 #include "game/sectors/classic_effects.h"
 #include "game/sectors/sector_tools.h"

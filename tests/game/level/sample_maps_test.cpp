@@ -4,6 +4,7 @@
 #include <map>
 #include <set>
 
+#include "common/map_tags.h"
 #include "engine/art/tiles.h"
 #include "engine/world/map_file.h"
 #include "engine/world/sectors.h"
@@ -12,7 +13,6 @@
 #include "game/level/korboard.h"
 #include "game/level/korsprite.h"
 #include "game/level/kortravel.h"
-#include "game/level/tags.h"
 #include "game/level/tiles.h"
 #include "game/player/korplayer.h"
 #include "game/sectors/doors.h"

@@ -1,11 +1,11 @@
 // The player in the running game: walking, jumping, falling, dying and using things.
 #include <gtest/gtest.h>
 
+#include "common/map_tags.h"
 #include "game/app/korclock.h"
 #include "game/app/koroptions.h"
 #include "game/app/kortic.h"
 #include "game/level/kormission.h"
-#include "game/level/tags.h"
 #include "game/level/tiles.h"
 #include "game/player/korgun.h"
 #include "tests/game/small_game.h"

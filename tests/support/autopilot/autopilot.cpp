@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "common/map_tags.h"
 #include "engine/art/tiles.h"
 #include "engine/base/text.h"
 #include "engine/world/sight.h"
@@ -10,7 +11,6 @@
 #include "game/app/korinput.h"
 #include "game/level/korsprite.h"
 #include "game/level/kortravel.h"
-#include "game/level/tags.h"
 #include "game/level/tiles.h"
 #include "game/player/korgun.h"
 #include "game/sectors/sector_tools.h"

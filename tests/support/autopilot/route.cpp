@@ -5,10 +5,10 @@
 #include <cmath>
 #include <queue>
 
+#include "common/map_tags.h"
 #include "engine/world/clipping.h"
 #include "engine/world/sectors.h"
 #include "game/level/statuses.h"
-#include "game/level/tags.h"
 #include "game/level/tiles.h"
 #include "game/player/korplayer.h"
 #include "game/sectors/doors.h"

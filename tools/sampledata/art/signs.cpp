@@ -1,6 +1,7 @@
 // Signs and posters, and the markers that only the editor shows.
 #include <algorithm>
 
+#include "common/map_tags.h"
 #include "game/level/tiles.h"
 #include "tools/sampledata/art/body.h"
 #include "tools/sampledata/art/gallery.h"

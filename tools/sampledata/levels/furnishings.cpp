@@ -3,9 +3,9 @@
 
 #include <stdexcept>
 
+#include "common/map_tags.h"
 #include "engine/base/text.h"
 #include "game/level/statuses.h"
-#include "game/level/tags.h"
 #include "game/level/tiles.h"
 
 namespace sampledata {

@@ -8,6 +8,7 @@
 #include <stdexcept>
 
 #include "common/map_appendix.h"
+#include "common/map_tags.h"
 #include "engine/base/text.h"
 #include "game/level/tiles.h"
 

@@ -5,7 +5,7 @@
 #include <cmath>
 #include <numbers>
 
-#include "game/level/tags.h"
+#include "common/map_tags.h"
 #include "game/level/tiles.h"
 
 namespace sampledata {

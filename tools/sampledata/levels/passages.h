@@ -4,7 +4,7 @@
 // two solid ones.
 #pragma once
 
-#include "game/level/tags.h"
+#include "common/map_tags.h"
 #include "tools/sampledata/levels/level.h"
 
 namespace sampledata {

@@ -1,7 +1,7 @@
 // Making places, and deriving one from another.
 #include "tools/sampledata/levels/place.h"
 
-#include "game/level/tags.h"
+#include "common/map_tags.h"
 
 namespace sampledata {
 

@@ -1,4 +1,5 @@
-// The tags by which a map asks for the game's machinery. They are lotags unless said otherwise.
+// The tags by which a map asks for the game's machinery, and the marker tile that carries a sector's effect. The
+// game acts on them and the editor names them. They are lotags unless said otherwise.
 #pragma once
 
 #include <cstdint>
@@ -83,6 +84,12 @@ inline constexpr int16_t FirstLevel = 100;  // FirstLevel + n marks the height o
 inline constexpr int16_t LastLevel = 118;
 
 }  // namespace ElevatorPartTag
+
+namespace Tile {
+
+inline constexpr int16_t EffectMarker = 104;  // read and deleted when a level starts; its lotag is one of EffectTag
+
+}  // namespace Tile
 
 // Lotags of a Tile::EffectMarker sprite. The effect applies to the sector it stands in.
 namespace EffectTag {
