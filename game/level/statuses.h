@@ -1,30 +1,17 @@
 // Sprite statuses. The list a sprite is on decides what it does in each tic.
 //
-// The numbers are stored in maps and saved games.
+// Those that the editor names too are in common/map_statuses.h, included here so that this header names
+// every status. The numbers are stored in maps and saved games.
 #pragma once
 
 #include <cstdint>
 
+#include "common/map_statuses.h"
+
 namespace Status {
 
-inline constexpr int16_t Inanimate = 0;  // scenery, and items at rest
 inline constexpr int16_t Player = 8;
-inline constexpr int16_t Inactive = 100;  // a dormant actor, a body on land, a scorch mark
-inline constexpr int16_t Doomed = 999;    // deleted in the next tic
-
-// What an actor does when left alone.
-inline constexpr int16_t Standing = 201;
-inline constexpr int16_t Ambush = 202;
-inline constexpr int16_t Guard = 203;
-inline constexpr int16_t Stalk = 204;
-inline constexpr int16_t Flee = 205;
-inline constexpr int16_t Chase = 206;
-inline constexpr int16_t Patrol = 207;  // no list runs it
-inline constexpr int16_t Crawl = 208;   // no list runs it
-inline constexpr int16_t Stroll = 209;
-inline constexpr int16_t Pinball = 403;
-inline constexpr int16_t Fly = 500;
-inline constexpr int16_t Rodent = 502;
+inline constexpr int16_t Doomed = 999;  // deleted in the next tic
 
 // Phases that an actor passes through.
 inline constexpr int16_t Attack = 300;

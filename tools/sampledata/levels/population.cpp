@@ -1,8 +1,8 @@
 // The table of actors, and their extension records.
 #include "tools/sampledata/levels/population.h"
 
+#include "common/map_statuses.h"
 #include "common/map_tags.h"
-#include "game/level/statuses.h"
 
 namespace sampledata {
 namespace {
