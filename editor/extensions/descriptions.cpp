@@ -1,4 +1,5 @@
 // The hooks that put the game's tags into words: the labels on the 2D map, and the sector and wall panels.
+#include "common/map_tags.h"
 #include "editor/app/controls.h"
 #include "editor/app/tile_names.h"
 #include "editor/extensions/hooks.h"
@@ -14,25 +15,29 @@ namespace {
 
 // The labels and the panel each know a few sector lotags that the other does not.
 constexpr NumberName kSectorTags[] = {
-    {1, "ACTIVATE SECTOR"}, {6, "RISING DOOR"},          {7, "DROP DOOR"},       {8, "HOR SPLIT DOOR"},
-    {9, "VER SPLIT DOOR"},  {1000, "PLATFORM ELEVATOR"}, {1003, "BOX ELEVATOR"},
+    {SectorTag::Trigger, "ACTIVATE SECTOR"},    {SectorTag::CeilingDoor, "RISING DOOR"},
+    {SectorTag::FloorLiftDoor, "DROP DOOR"},    {SectorTag::SplitDoor, "HOR SPLIT DOOR"},
+    {SectorTag::SlidingDoor, "VER SPLIT DOOR"}, {SectorTag::Platform, "PLATFORM ELEVATOR"},
+    {SectorTag::BoxPlatform, "BOX ELEVATOR"},
 };
-constexpr NumberName kLabelOnlySectorTags[] = {{1004, "PLATFORM W/DELAY"}, {1005, "BOX W/DELAY"}};
-constexpr NumberName kPanelOnlySectorTags[] = {{0, "NORMAL"}, {14, "ROTATING"}};
+constexpr NumberName kLabelOnlySectorTags[] = {
+    {SectorTag::Elevator, "PLATFORM W/DELAY"},
+    {SectorTag::BoxElevator, "BOX W/DELAY"},
+};
+constexpr int16_t kUntaggedSector = 0;
+constexpr NumberName kPanelOnlySectorTags[] = {
+    {kUntaggedSector, "NORMAL"},
+    {SectorTag::RevolvingDoor, "ROTATING"},
+};
 
-// A sprite of this tile gives its sector the effect in its lotag.
-constexpr int kEffectMarkerTile = 104;
-enum EffectTag { kPulsing = 1000, kFlickering, kTicDelay, kPanWalls, kPanFloors, kPanCeilings };
+// The lotags of an effect marker sprite, which gives its sector the effect.
 constexpr NumberName kEffectTags[] = {
-    {kPulsing, "PULSING"},          {kFlickering, "FLICKERING"},
-    {kTicDelay, "TIC DELAY"},       {kPanWalls, "PANNING WALLS"},
-    {kPanFloors, "PANNING FLOORS"}, {kPanCeilings, "PANNING CEILINGS"},
-    {1006, "FLICKER W/DELAY"},      {1007, "BLINK W/DELAY"},
-    {1008, "STEADY LIGHT"},         {1009, "WARP"},
+    {EffectTag::PulseLight, "PULSING"},         {EffectTag::FlickerLight, "FLICKERING"},
+    {EffectTag::Interval, "TIC DELAY"},         {EffectTag::PanWalls, "PANNING WALLS"},
+    {EffectTag::Conveyor, "PANNING FLOORS"},    {EffectTag::PanCeiling, "PANNING CEILINGS"},
+    {EffectTag::FlashLight, "FLICKER W/DELAY"}, {EffectTag::BlinkLight, "BLINK W/DELAY"},
+    {EffectTag::SteadyLight, "STEADY LIGHT"},   {EffectTag::Teleport, "WARP"},
 };
-
-// Lotags of other sprites.
-constexpr int kRotatingSpriteTag = 3, kSwitchTag = 4;
 
 bool is_tagged(const auto& object) {
     return object.lotag != 0 || object.hitag != 0;
@@ -49,7 +54,7 @@ const char* sector_tag_name(int lotag, std::span<const NumberName> further_tags)
 }
 
 std::string effect_caption(const spriterec& marker) {
-    const bool pans = marker.lotag >= kPanWalls && marker.lotag <= kPanCeilings;
+    const bool pans = marker.lotag >= EffectTag::PanWalls && marker.lotag <= EffectTag::PanCeiling;
     const char* name = name_in(kEffectTags, marker.lotag);
     return (pans ? format_text("A=%d", marker.ang) : tag_text(marker.hitag)) + "," +
            (name ? name : tag_text(marker.lotag));
@@ -64,12 +69,12 @@ struct SectorSurvey {
 void note_effect(const spriterec& marker, SectorSurvey& survey) {
     const std::string panning = format_text("Panning (A=%d)", marker.ang);
     switch (marker.lotag) {
-        case kPulsing: survey.lighting += "Pulsing "; break;
-        case kFlickering: survey.lighting += "Flickering "; break;
-        case kTicDelay: survey.tic_delay = marker.hitag; break;
-        case kPanWalls: survey.walls = panning; break;
-        case kPanFloors: survey.floor = panning; break;
-        case kPanCeilings: survey.ceiling = panning; break;
+        case EffectTag::PulseLight: survey.lighting += "Pulsing "; break;
+        case EffectTag::FlickerLight: survey.lighting += "Flickering "; break;
+        case EffectTag::Interval: survey.tic_delay = marker.hitag; break;
+        case EffectTag::PanWalls: survey.walls = panning; break;
+        case EffectTag::Conveyor: survey.floor = panning; break;
+        case EffectTag::PanCeiling: survey.ceiling = panning; break;
         default: break;
     }
 }
@@ -77,11 +82,11 @@ void note_effect(const spriterec& marker, SectorSurvey& survey) {
 SectorSurvey survey_sector(int sectnum) {
     SectorSurvey survey;
     for (const int s : sprites_in_sector(sectnum)) {
-        if (sprite[s].picnum == kEffectMarkerTile) {
+        if (sprite[s].picnum == Tile::EffectMarker) {
             note_effect(sprite[s], survey);
-        } else if (sprite[s].lotag == kSwitchTag) {
+        } else if (sprite[s].lotag == SpriteTag::Switch) {
             ++survey.switches;
-        } else if (sprite[s].lotag == kRotatingSpriteTag) {
+        } else if (sprite[s].lotag == SpriteTag::Rotating) {
             ++survey.rotating_sprites;
         } else {
             ++survey.other_sprites;
@@ -119,7 +124,7 @@ std::string ExtGetWallCaption(int wallnum) {
 std::string ExtGetSpriteCaption(int spritenum) {
     const spriterec& labelled = sprite[spritenum];
     if (!is_tagged(labelled)) return tile_name(labelled.picnum);
-    if (labelled.picnum == kEffectMarkerTile) return effect_caption(labelled);
+    if (labelled.picnum == Tile::EffectMarker) return effect_caption(labelled);
     return tag_text(labelled.hitag) + "," + tag_text(labelled.lotag) + " " + tile_name(labelled.picnum);
 }
 
