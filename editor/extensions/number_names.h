@@ -2,10 +2,17 @@
 #pragma once
 
 #include <span>
+#include <type_traits>
 
 struct NumberName {
     int number;
     const char* name;
+
+    constexpr NumberName(int number, const char* name) : number(number), name(name) {}
+    // A class or another enumeration is looked up by its stored number.
+    template <class Enumeration>
+    requires std::is_enum_v<Enumeration>
+    constexpr NumberName(Enumeration number, const char* name) : number(static_cast<int>(number)), name(name) {}
 };
 
 // Null for a number that the table does not have.

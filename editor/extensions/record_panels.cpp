@@ -4,6 +4,7 @@
 #include <array>
 #include <string>
 
+#include "common/map_statuses.h"
 #include "common/sprite_extension.h"
 #include "editor/app/board.h"
 #include "editor/app/tile_names.h"
@@ -16,24 +17,39 @@
 
 namespace {
 
-constexpr int16_t kStatusInactive = 100;
+// The statuses that a sprite with a record may have; any other is repaired to Inactive.
 constexpr NumberName kStatuses[] = {
-    {0, "INANIMATE"},  {kStatusInactive, "INACTIVE"},
-    {201, "STANDING"}, {202, "AMBUSH"},
-    {203, "GUARD"},    {204, "STALK"},
-    {205, "FLEE"},     {206, "CHASE"},
-    {207, "PATROL"},   {208, "CRAWL"},
-    {209, "STROLL"},   {403, "PINBALL"},
-    {500, "FLY"},      {502, "RODENT"},
+    {Status::Inanimate, "INANIMATE"},
+    {Status::Inactive, "INACTIVE"},
+    {Status::Standing, "STANDING"},
+    {Status::Ambush, "AMBUSH"},
+    {Status::Guard, "GUARD"},
+    {Status::Stalk, "STALK"},
+    {Status::Flee, "FLEE"},
+    {Status::Chase, "CHASE"},
+    {Status::Patrol, "PATROL"},
+    {Status::Crawl, "CRAWL"},
+    {Status::Stroll, "STROLL"},
+    {Status::Pinball, "PINBALL"},
+    {Status::Fly, "FLY"},
+    {Status::Rodent, "RODENT"},
 };
 
 constexpr NumberName kWeapons[] = {
     {kWeaponStunner, "STUNNER"}, {kWeaponShrike, "SHRIKE"}, {kWeaponKralov, "KRALOV"}, {kWeaponPulsar, "PULSAR"}};
 
 constexpr NumberName kClasses[] = {
-    {1, "Vivova Employees"}, {2, "Civillians"},   {3, "Spider Droids"}, {4, "Cops"},
-    {5, "Mech Cops"},        {6, "Kor Burnouts"}, {7, "Kor Goons"},     {8, "Assasin Droids"},
-    {9, "Security Droids"},  {10, "Kor Bosses"},  {11, "Kor Lords"},
+    {ActorClass::FciAgent, "Vivova Employees"},
+    {ActorClass::Civilian, "Civillians"},
+    {ActorClass::SpiderDroid, "Spider Droids"},
+    {ActorClass::Cop, "Cops"},
+    {ActorClass::MechCop, "Mech Cops"},
+    {ActorClass::KorBurnout, "Kor Burnouts"},
+    {ActorClass::KorGoon, "Kor Goons"},
+    {ActorClass::AssassinDroid, "Assasin Droids"},
+    {ActorClass::SecurityDroid, "Security Droids"},
+    {ActorClass::KorBoss, "Kor Bosses"},
+    {ActorClass::KorLord, "Kor Lords"},
 };
 constexpr int kCountedClasses = 15;
 
@@ -94,7 +110,7 @@ void show_sprite_column(int spritenum, const xtrecord& record) {
     column.name(tile_name(shown.picnum));
     column.number("Status ", shown.statnum);
     if (!column.name_or(kStatuses, shown.statnum, "BAD STATNUM")) {
-        changespritestat(spritenum, kStatusInactive);
+        changespritestat(spritenum, Status::Inactive);
         asksave = true;
     }
     column.number("Extension ", shown.extra);
@@ -110,7 +126,7 @@ void show_behaviour_column(xtrecord& record) {
     column.number("Hitpoints ", record.hitpoints);
     column.number("Target    ", static_cast<uint16_t>(record.target));
     column.number("BaseStat  ", record.basestat);
-    if (!column.name_or(kStatuses, record.basestat, "BAD BASE STAT")) record.basestat = kStatusInactive;
+    if (!column.name_or(kStatuses, record.basestat, "BAD BASE STAT")) record.basestat = Status::Inactive;
     column.number("FXMask    ", record.fxmask);
     column.number("AIMask    ", record.aimask);
     column.number("Weapon    ", record.weapon);
