@@ -54,7 +54,9 @@ void make_textures(GlPresenter& presenter, int bytes_per_row) {
     presenter.visible_u = static_cast<float>(presenter.frame.width) / static_cast<float>(size.width);
     presenter.visible_v = static_cast<float>(presenter.frame.height) / static_cast<float>(size.height);
     presenter.palette_texture = make_texture(kPaletteUnit, kPaletteSize, GL_RGBA, GL_RGBA);
-    presenter.frame_texture = make_texture(kFrameUnit, size, GL_RGB, GL_RED);
+    // The shader reads red alone. A texture of one channel takes the frame's bytes as they are, where one of three
+    // would have the driver widen every pixel of every frame on its way in.
+    presenter.frame_texture = make_texture(kFrameUnit, size, GL_R8, GL_RED);
     glfunc.glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
 }
 
