@@ -28,7 +28,8 @@ extern int32_t inputdevices;  // the kDevice bits of what `initinput` found
 
 // ---- Keyboard ----
 
-// By scancode: 1 while the key is held. A program clears an entry to consume a press.
+// By scancode: 1 while the key is held. A program clears an entry to consume a press. A key that was pressed and
+// released within one pump stays 1 until the next pump, so that a short tap is not lost.
 extern std::array<uint8_t, kScancodeCount> keystatus;
 
 // The key-event queue: a ring of (scancode, 1 pressed or 0 released) pairs, auto-repeats included. It is empty when

@@ -1,8 +1,10 @@
 // Keys and typed characters: offered to the console first, and otherwise recorded for the program.
 #include <SDL.h>
 
+#include <bitset>
 #include <cstring>
 #include <string_view>
+#include <utility>
 
 #include "engine/platform/console_hooks.h"
 #include "engine/platform/devices.h"
@@ -28,6 +30,33 @@ int keyasciififoplc = 0;
 int keyasciififoend = 0;
 
 std::array<std::array<char, kKeyNameSize>, kScancodeCount> keynames{};
+
+// A press and its release that arrive in one pump would leave the key up before the program looked, and a short tap
+// in a slow frame would be lost. Such a release waits until the end of the next pump, so the program sees the key down
+// for one pass. The event queue has both at once.
+std::bitset<kScancodeCount> pressed_in_this_pump;
+std::bitset<kScancodeCount> released_in_this_pump;  // of those pressed in it
+std::bitset<kScancodeCount> released_in_last_pump;
+
+void set_key_down(Scancode scancode, bool pressed) {
+    if (pressed) {
+        keystatus[scancode] = 1;
+        pressed_in_this_pump.set(scancode);
+        released_in_this_pump.reset(scancode);
+        released_in_last_pump.reset(scancode);
+    } else if (pressed_in_this_pump.test(scancode)) {
+        released_in_this_pump.set(scancode);
+    } else {
+        keystatus[scancode] = 0;
+    }
+}
+
+void apply_held_back_releases() {
+    for (int scancode = 0; scancode < kScancodeCount; ++scancode)
+        if (released_in_last_pump.test(scancode)) keystatus[scancode] = 0;
+    released_in_last_pump = std::exchange(released_in_this_pump, {});
+    pressed_in_this_pump.reset();
+}
 
 // The latest press toggled the console, so the text that it types, if any, is not wanted.
 bool drop_next_text = false;
@@ -65,7 +94,7 @@ void deliver_key(Scancode scancode, bool pressed, bool repeated) {
     if (!console_hooks.handle_key(scancode, pressed)) return;
 
     // An auto-repeat must not bring back a press that the program has consumed.
-    if (!pressed || !repeated) keystatus[scancode] = pressed;
+    if (!pressed || !repeated) set_key_down(scancode, pressed);
     queue_key_event(scancode, pressed);
 }
 
@@ -115,6 +144,7 @@ void on_text(const SDL_TextInputEvent& event) {
 
 void on_keyboard_events_drained() {
     drop_next_text = false;
+    apply_held_back_releases();
 }
 
 }  // namespace platform

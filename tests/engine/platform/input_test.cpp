@@ -64,6 +64,27 @@ TEST_F(Input, RepeatsAreQueuedButDoNotReviveAConsumedPress) {
     EXPECT_EQ(take_characters(), "aa");
 }
 
+// A frame may take longer than a tap, so the press and the release come in one pump.
+TEST_F(Input, AKeyTappedWithinOnePumpIsDownForOnePass) {
+    user.hold(kKeyA);
+    user.release(kKeyA);
+    user.run_frames(1);
+    EXPECT_EQ(keystatus[kKeyA], 1);
+    EXPECT_THAT(take_keys(), ElementsAre(30, -30));
+    user.run_frames(1);
+    EXPECT_EQ(keystatus[kKeyA], 0);
+
+    // Tapped again within the pump, it stays down; released in a later pump, it is up at once.
+    user.hold(kKeyB);
+    user.release(kKeyB);
+    user.hold(kKeyB);
+    user.run_frames(2);
+    EXPECT_EQ(keystatus[kKeyB], 1);
+    user.release(kKeyB);
+    user.run_frames(1);
+    EXPECT_EQ(keystatus[kKeyB], 0);
+}
+
 TEST_F(Input, FullQueuesDropTheNewest) {
     for (int event = 0; event < 70; ++event) user.repeat(kKeyA);
     user.hold(kKeyB);

@@ -64,6 +64,23 @@ TEST_F(Menus, KeysWalkTheMenusAndEachRemembersItsItem) {
     EXPECT_TRUE(gameover);
 }
 
+// In a slow frame a short tap's press and release reach the game in one pump.
+TEST_F(Menus, AShortTapOfEscapeOpensAndClosesThem) {
+    const auto tap = [&](Scancode key) {
+        game.hold(key);
+        game.release(key);
+        game.run_frames(2);
+    };
+    tap(kKeyEscape);
+    EXPECT_EQ(activemenu, kMenuMain);
+    tap(kKeyEscape);
+    EXPECT_EQ(activemenu, kMenuNone);
+    game.press(kKeyF1);
+    ASSERT_EQ(activemenu, kMenuHelp);
+    tap(kKeyEscape);
+    EXPECT_EQ(activemenu, kMenuNone);
+}
+
 TEST_F(Menus, ADifficultyRestartsTheMap) {
     game.hold_for({kKeyUp}, 10);
     ASSERT_GT(posx[0], 0);
