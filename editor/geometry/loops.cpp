@@ -23,7 +23,6 @@ int owner_of_wall(int wallnum) {
 
 std::vector<int> loop_from(int wallnum) {
     std::vector<int> loop = {wallnum};
-    // A damaged loop may never lead back.
     for (int w = wall[wallnum].point2; w != wallnum && std::ssize(loop) < numwalls; w = wall[w].point2)
         loop.push_back(w);
     return loop;

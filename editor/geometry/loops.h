@@ -42,7 +42,8 @@ inline IndexRange first_walls(int count) {
 // The sector whose range holds a wall, or -1. Unlike sectorofwall it does not rely on portals being sound.
 int owner_of_wall(int wallnum);
 
-// The walls met by following point2 from this one until it comes round again.
+// The walls met by following point2 from this one until it comes round again. At most numwalls, since the loop of a
+// damaged map may never come back to its start.
 std::vector<int> loop_from(int wallnum);
 
 int numloopsofsector(int sectnum);

@@ -8,6 +8,7 @@
 #include "editor/app/clipboard.h"
 #include "editor/app/controls.h"
 #include "editor/app/object_edits.h"
+#include "editor/geometry/loops.h"
 #include "editor/geometry/texture_fit.h"
 #include "editor/view/look_edits.h"
 #include "engine/base/bit_array.h"
@@ -88,16 +89,8 @@ void paste_light_only(const Pick& pick) {
 
 // ---- Pasting onto many
 
-// Bounded, because the loop of a damaged map may never come back to its start.
-std::vector<int> loop_through(int wallnum) {
-    std::vector<int> loop = {wallnum};
-    for (int w = wall[wallnum].point2; w != wallnum && std::ssize(loop) < numwalls; w = wall[w].point2)
-        loop.push_back(w);
-    return loop;
-}
-
 void paste_around_loop(int wallnum) {
-    for (const int w : loop_through(wallnum)) {
+    for (const int w : loop_from(wallnum)) {
         paste_look({wall[w].picnum, wall[w].shade, wall[w].pal});
         if (holds_a_wall()) copy_sizes_and_flags(clipboard, wall[w]);
         fixrepeats(w);
@@ -107,7 +100,7 @@ void paste_around_loop(int wallnum) {
 // From the loop's lightest shade on the picked wall to its darkest on those that run the opposite way.
 void grade_loop(int wallnum) {
     const auto direction = [](int w) { return getangle(wall_vector(wall[w]).x, wall_vector(wall[w]).y); };
-    const std::vector<int> loop = loop_through(wallnum);
+    const std::vector<int> loop = loop_from(wallnum);
     int lightest = INT8_MAX, darkest = INT8_MIN;
     for (const int w : loop) {
         lightest = std::min<int>(lightest, wall[w].shade);
