@@ -31,13 +31,6 @@ constexpr int kMostProbes = 64;  // of sectors and of sprites, to keep each run 
 
 // ---- The seeds
 
-MapBuilder empty_yard() {
-    MapBuilder map;
-    map.add_room(rectangle(-8192, -8192, 8192, 8192), kOpenRoom);
-    map.set_start({0, 0}, 0);
-    return map;
-}
-
 // The file holds the records that `spriteXT` has now.
 Bytes level_file(const MapBuilder& map) {
     Bytes file = map.file(6);
@@ -48,7 +41,7 @@ Bytes level_file(const MapBuilder& map) {
 }
 
 Bytes movers_level() {
-    MapBuilder map = empty_yard();
+    MapBuilder map = yard();
     add_one_of_each(map);
     add_sliding_door(map, 0, {-2000, 0}, SectorTag::SlidingDoor);
     return level_file(map);
@@ -67,7 +60,7 @@ Bytes effects_level() {
         {SectorTag::Trigger, 0, EffectTag::SoundOn},
         {SectorTag::ActorTrigger, 0, EffectTag::Damage},
     };
-    MapBuilder map = empty_yard();
+    MapBuilder map = yard();
     int32_t x = -7000;
     for (const auto& tags : kIslands) {
         const int island = map.add_island(0, rectangle(x, 2000, x + 1000, 3000), kOpenRoom);
@@ -99,7 +92,7 @@ spriterec& add_actor(MapBuilder& map, Point2 place, int16_t status, uint8_t weap
 }
 
 Bytes actors_level() {
-    MapBuilder map = empty_yard();
+    MapBuilder map = yard();
     map.room(map.add_island(0, rectangle(600, 300, 3000, 3000), kOpenRoom)).lotag = SectorTag::Water;
     int count = 0;
     for (const int16_t status : {Status::Ambush, Status::Guard, Status::Stalk, Status::Chase, Status::Stroll,

@@ -12,7 +12,6 @@
 #include "game/app/korclock.h"
 #include "game/level/korboard.h"
 #include "game/save/saved_game.h"
-#include "game/sectors/operate.h"
 #include "game/ui/korscreen.h"
 #include "tests/game/sectors/machinery_maps.h"
 #include "tests/game/small_game.h"
@@ -62,8 +61,7 @@ void start_busy_game() {
     int32_t y = -1500;
     for (int16_t status : {Status::Guard, Status::Chase, Status::Stroll, Status::Fly})
         add_actor({2000, y += 600}, status);
-    operatesprite(0);
-    for (int sectnum = 0; sectnum < numsectors; ++sectnum) operatesector(sectnum);
+    set_everything_going();
     play(3);
 }
 

@@ -56,13 +56,6 @@ void tapped_showmessage(const char* format, ...) {
     real_showmessage("%s", text.c_str());
 }
 
-MapBuilder yard() {
-    MapBuilder map;
-    map.add_room(rectangle(-8192, -8192, 8192, 8192), kOpenRoom);
-    map.set_start({0, 0}, 0);
-    return map;
-}
-
 std::vector<int> all_with_status(int status) {
     std::vector<int> found;
     for (const int index : sprites_with_status(status)) found.push_back(index);

@@ -27,8 +27,14 @@ inline constexpr Figure kThug = *find_figure(&Figure::walk, Tile::ThugWalk);
 inline constexpr int kAnimationFrames = 4;
 inline constexpr int16_t kSquatTile = 700;
 
-// Room 0, of 16384 by 16384 round the origin, where the player stands facing along +x.
-MapBuilder yard();
+// Room 0, of 16384 by 16384 round the origin, where the player stands facing along +x. Inline, so that the fuzz
+// targets, which play without the arena, build on it too.
+inline MapBuilder yard() {
+    MapBuilder map;
+    map.add_room(rectangle(-8192, -8192, 8192, 8192), kOpenRoom);
+    map.set_start({0, 0}, 0);
+    return map;
+}
 
 // The sprites of a status.
 std::vector<int> all_with_status(int status);
