@@ -36,6 +36,10 @@ private:
     std::optional<int> status_;
 };
 
+// Readies the current folder for a program that will be started on the display: it becomes the program's home and
+// keeps its files, and the program draws without OpenGL.
+void keep_desktop_program_here();
+
 // Starts Xvfb, with no window manager, and points this process and its children at it, with sound going nowhere.
 class VirtualDisplay {
 public:

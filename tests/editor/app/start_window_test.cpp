@@ -3,8 +3,6 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-
 #include "tests/editor/small_editor.h"
 #include "tests/support/scratch_folder.h"
 #include "tests/support/virtual_display.h"
@@ -19,9 +17,7 @@ const std::string kOpenMenu = "keydown Escape sleep 0.2 keyup Escape sleep 0.1 "
 class EditorOnTheDesktop : public testing::Test {
 protected:
     void SetUp() override {
-        put_file("user_profiles_disabled", "");
-        setenv("WRENK_NOGL", "1", 1);
-        setenv("HOME", scratch.path().c_str(), 1);
+        keep_desktop_program_here();
         editor.emplace(std::vector<std::string>{program_folder() / "wrenk"});
         ASSERT_TRUE(display.focus_window("^Wrenk$"));
     }

@@ -15,9 +15,7 @@ namespace {
 class GameStartWindow : public testing::Test {
 protected:
     void SetUp() override {
-        put_file("user_profiles_disabled", "");
-        setenv("WRENK_NOGL", "1", 1);
-        setenv("HOME", scratch.path().c_str(), 1);
+        keep_desktop_program_here();
         setenv("TSAN_OPTIONS", "ignore_noninstrumented_modules=1", 1);  // it cannot see the toolkit's own locks
         game.emplace(std::vector<std::string>{program_folder() / "korvax"});
         ASSERT_TRUE(display.focus_window("^QVKorvax$"));
