@@ -12,6 +12,7 @@
 #include "game/player/korplayer.h"
 #include "game/sectors/classic_effects.h"
 #include "game/sectors/sector_tools.h"
+#include "tests/game/level/sample_game.h"
 #include "tests/support/autopilot/autopilot.h"
 
 namespace {
@@ -21,12 +22,7 @@ const std::vector<int> kDistrictsOfMissions[kSymbolCount] = {{4, 5},       {8}, 
 
 class SampleCampaign : public testing::Test {
 protected:
-    // Nearly all the time would go on drawing, so the view is as small as the game allows.
-    void SetUp() override {
-        game_.use_sample_data();
-        put_file("korvax.ini", bytes_of("forcesetup = 0\nxdim = 320\nydim = 200\nbpp = 8\nscreensize = 57\n"));
-        game_.start();
-    }
+    void SetUp() override { start_sample_game(game_); }
 
     // Enter skips a film, and starts the mission that is marked. Right moves the mark off one that has been won.
     bool begin(int wanted) {
@@ -61,7 +57,7 @@ protected:
         }
     }
 
-    ScriptedProgram game_{{.ticks_per_frame = 3}};
+    ScriptedProgram game_{kSampleGameOptions};
     Autopilot pilot_{game_};
 };
 

@@ -20,8 +20,8 @@
 #include "game/sectors/sector_tools.h"
 #include "game/sectors/sprite_elevators.h"
 #include "game/sectors/vehicles.h"
+#include "tests/game/level/sample_game.h"
 #include "tests/support/autopilot/autopilot.h"
-#include "tests/support/scripted/scripted_program.h"
 #include "tools/sampledata/art/cast.h"
 #include "tools/sampledata/art/scenery.h"
 
@@ -50,9 +50,7 @@ constexpr struct {
 class SampleMaps : public testing::Test {
 protected:
     void SetUp() override {
-        game_.use_sample_data();
-        put_file("korvax.ini", bytes_of("forcesetup = 0\nxdim = 320\nydim = 200\nbpp = 8\nscreensize = 57\n"));
-        game_.start();
+        start_sample_game(game_);
         for (int presses = 0; presses < 100 && !ready2send; ++presses) game_.press(kKeyEnter);
         ASSERT_TRUE(ready2send);
         game_.run_ticks(120);
@@ -67,7 +65,7 @@ protected:
         }
     }
 
-    ScriptedProgram game_{{.ticks_per_frame = 3}};
+    ScriptedProgram game_{kSampleGameOptions};
 };
 
 int side_of(const wallrec& line, Point2 point) {
