@@ -4,6 +4,7 @@
 
 #include "common/map_appendix.h"
 #include "editor/app/camera.h"
+#include "editor/geometry/loops.h"
 #include "editor/overhead/map_view.h"
 #include "editor/overhead/screen.h"
 #include "editor/view/overlay.h"
@@ -50,6 +51,12 @@ MapBuilder room_and_alcove() {
     MapBuilder map = one_room();
     map.add_room(rectangle(4096, 1024, 6144, 3072), {.ceilingz = -12288, .floorz = 4096});
     return map;
+}
+
+int wall_from(Point2 from, Point2 to) {
+    for (const int w : all_walls())
+        if (wall[w].xy() == from && wall_end(wall[w]) == to) return w;
+    throw std::logic_error("no such wall");
 }
 
 SmallEditor::SmallEditor(ScriptOptions options) : ScriptedProgram(options) {

@@ -22,6 +22,9 @@ sampledata::MapBuilder one_room();
 // The same, and straight ahead a room from (4096, 1024) to (6144, 3072) with a higher floor and a lower ceiling.
 sampledata::MapBuilder room_and_alcove();
 
+// The wall of the world that runs from one point to the other. Throws when there is none.
+int wall_from(Point2 from, Point2 to);
+
 class SmallEditor : public ScriptedProgram {
 public:
     // Writes the data as loose files, which a test may replace before it starts the editor.

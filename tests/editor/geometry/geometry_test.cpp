@@ -12,6 +12,7 @@
 #include "engine/world/sectors.h"
 #include "engine/world/sprite_lists.h"
 #include "tests/editor/layout_rules.h"
+#include "tests/editor/small_editor.h"
 #include "tools/sampledata/kit/map_builder.h"
 
 using namespace sampledata;
@@ -31,12 +32,6 @@ MapBuilder row_of_rooms(int count) {
 
 Outline pillar(int32_t left, int32_t top) {
     return rectangle(left, top, left + 512, top + 512);
-}
-
-int wall_from(Point2 from, Point2 to) {
-    for (const int w : all_walls())
-        if (wall[w].xy() == from && wall_end(wall[w]) == to) return w;
-    throw std::logic_error("no such wall");
 }
 
 // Places the points, of which the last must finish the drawing, and carries it out.

@@ -9,12 +9,6 @@ using namespace sampledata;
 
 namespace {
 
-int wall_from(Point2 from, Point2 to) {
-    for (int w = 0; w < numwalls; ++w)
-        if (wall[w].xy() == from && wall_end(wall[w]) == to) return w;
-    throw std::logic_error("no such wall");
-}
-
 TEST(TextureFit, TheRepeatFollowsTheLengthWithinAByte) {
     const struct {
         int32_t length;
