@@ -67,24 +67,25 @@ TEST_F(EditKeys, SwitchASpritesFlags) {
     editor.open(furnished_rooms());
     sprite[0].cstat = 0;
     hold_on_to(kAtSprite);
+    constexpr int kCentredFloor = kSpriteCentred | kSpriteFloor;
     expect_steps(sprite[0].cstat, {
-                                      {{kKeyB}, 0x101},
-                                      {{kKeyH}, 0x001},
+                                      {{kKeyB}, kSpriteBlocking | kSpriteHitscan},
+                                      {{kKeyH}, kSpriteBlocking},
                                       {{kKeyB}, 0},
-                                      {{kKeyT}, 0x002},
-                                      {{kKeyT}, 0x202},
+                                      {{kKeyT}, kSpriteTranslucent},
+                                      {{kKeyT}, kSpriteTranslucent | kSpriteReverseBlend},
                                       {{kKeyT}, 0},
-                                      {{kKeyF}, 0x004},
-                                      {{kKeyF}, 0x00C},
-                                      {{kKeyF}, 0x008},
+                                      {{kKeyF}, kSpriteFlipX},
+                                      {{kKeyF}, kSpriteFlipX | kSpriteFlipY},
+                                      {{kKeyF}, kSpriteFlipY},
                                       {{kKeyF}, 0},
-                                      {{kKeyC}, 0x080},
-                                      {{kKeyR}, 0x090},
-                                      {{kKeyR}, 0x0A0},
-                                      {{kKeyF}, 0x0A4},
-                                      {{kKeyF}, 0x0A0},
-                                      {{kKey1}, 0x0E0},
-                                      {{kKeyR}, 0x0C0},
+                                      {{kKeyC}, kSpriteCentred},
+                                      {{kKeyR}, kSpriteCentred | kSpriteWall},
+                                      {{kKeyR}, kCentredFloor},
+                                      {{kKeyF}, kCentredFloor | kSpriteFlipX},
+                                      {{kKeyF}, kCentredFloor},
+                                      {{kKey1}, kCentredFloor | kSpriteOneSided},
+                                      {{kKeyR}, kSpriteCentred | kSpriteFace | kSpriteOneSided},
                                   });
     expect_steps(sprite[0].ang, {{{kKeyComma}, (sprite[0].ang - 128) & 2047}, {{kKeyPeriod}, sprite[0].ang}});
 }
@@ -95,17 +96,24 @@ TEST_F(EditKeys, SwitchAPortalOnBothSidesUnlessShiftIsHeld) {
     wallrec& front = wall[searchwall];
     ASSERT_GE(front.nextwall, 0);
     front.overpicnum = 3;
+    constexpr int kMaskedPortal = kWallBlocking | kWallFlipX | kWallMasked;
     expect_steps(wall[front.nextwall].cstat, {
-                                                 {{kKeyH}, 0x40},
-                                                 {{kKeyB}, 0x01},
-                                                 {{kKeyLeftShift, kKeyB}, 0x01},
-                                                 {{kKeyM}, 0x19},
-                                                 {{kKeyLeftShift, kKeyM}, 0x19},
+                                                 {{kKeyH}, kWallHitscan},
+                                                 {{kKeyB}, kWallBlocking},
+                                                 {{kKeyLeftShift, kKeyB}, kWallBlocking},
+                                                 {{kKeyM}, kMaskedPortal},
+                                                 {{kKeyLeftShift, kKeyM}, kMaskedPortal},
                                              });
     EXPECT_EQ(wall[front.nextwall].overpicnum, 3);
-    expect_steps(
-        front.cstat,
-        {{{kKey1}, 0x20}, {{kKey2}, 0x22}, {{kKeyO}, 0x26}, {{kKeyF}, 0x2E}, {{kKeyF}, 0x12E}, {{kKeySlash}, 0}});
+    constexpr int kOneWayStep = kWallOneWay | kWallSwapBottom | kWallAlignBottom;
+    expect_steps(front.cstat, {
+                                  {{kKey1}, kWallOneWay},
+                                  {{kKey2}, kWallOneWay | kWallSwapBottom},
+                                  {{kKeyO}, kOneWayStep},
+                                  {{kKeyF}, kOneWayStep | kWallFlipX},
+                                  {{kKeyF}, kOneWayStep | kWallFlipX | kWallFlipY},
+                                  {{kKeySlash}, 0},
+                              });
 
     const Point2 corner = front.xy();
     press({kKeyLeftAlt, kKeyF});
@@ -125,17 +133,17 @@ TEST_F(EditKeys, TurnAFloorThroughAllEightOrientations) {
     editor.open();
     aim(kAtFloor);
     expect_steps(sector[0].floorstat, {
-                                          {{kKeyF}, 0x24},
-                                          {{kKeyF}, 0x30},
-                                          {{kKeyF}, 0x14},
-                                          {{kKeyF}, 0x10},
-                                          {{kKeyF}, 0x34},
-                                          {{kKeyF}, 0x20},
-                                          {{kKeyF}, 0x04},
+                                          {{kKeyF}, kPlaneFlipY | kPlaneSwapAxes},
+                                          {{kKeyF}, kPlaneFlipX | kPlaneFlipY},
+                                          {{kKeyF}, kPlaneFlipX | kPlaneSwapAxes},
+                                          {{kKeyF}, kPlaneFlipX},
+                                          {{kKeyF}, kPlaneFlipX | kPlaneFlipY | kPlaneSwapAxes},
+                                          {{kKeyF}, kPlaneFlipY},
+                                          {{kKeyF}, kPlaneSwapAxes},
                                           {{kKeyF}, 0},
-                                          {{kKeyE}, 0x08},
-                                          {{kKeyR}, 0x48},
-                                          {{kKeyP}, 0x49},
+                                          {{kKeyE}, kPlaneHalfScale},
+                                          {{kKeyR}, kPlaneAlignToWall | kPlaneHalfScale},
+                                          {{kKeyP}, kPlaneAlignToWall | kPlaneHalfScale | kPlaneParallax},
                                       });
 }
 
