@@ -11,6 +11,7 @@
 #include "game/app/kortic.h"
 #include "game/level/sounds.h"
 #include "game/level/tiles.h"
+#include "tools/sampledata/audio/banks.h"
 #include "tools/sampledata/kit/art_file.h"
 #include "tools/sampledata/kit/group_writer.h"
 #include "tools/sampledata/kit/palette.h"
@@ -18,8 +19,6 @@
 using namespace sampledata;
 
 namespace {
-
-constexpr size_t kBankBlock = 4096;
 
 TileSet tiles() {
     TileSet set;
@@ -35,7 +34,7 @@ TileSet tiles() {
     return set;
 }
 
-Bytes sound_bank() {
+Bytes square_wave_sounds() {
     Bytes square_wave(kSampleLength);
     for (int i = 0; i < kSampleLength; ++i) square_wave[i] = i & 16 ? 0xC0 : 0x40;
     std::map<int, Bytes> samples;
@@ -46,26 +45,11 @@ Bytes sound_bank() {
 }  // namespace
 
 Bytes bank_file(const std::map<int, Bytes>& items) {
-    ByteWriter file, directory;
-    for (const auto& [number, item] : items) {
-        directory.pad(number * 12 - directory.position());
-        directory.write<int32_t>(file.position() / kBankBlock);
-        directory.write<int32_t>(item.size());
-        file.append(item);
-        file.pad(-item.size() % kBankBlock);
-    }
-    directory.pad(kBankBlock - directory.position());
-    file.append(directory.bytes());
-    return file.release();
-}
-
-Bytes hmi_song(const std::vector<Bytes>& tracks, uint16_t division, uint32_t tempo_base) {
-    ByteWriter out;
-    out.text("HMIMIDIP013195", 0x30);
-    out(int32_t(tracks.size()), division, uint16_t{0}, tempo_base);
-    out.pad(0x388 - out.position());
-    for (const Bytes& events : tracks) out(int32_t{0}, int32_t(events.size() + 12), int32_t{0}, events);
-    return out.release();
+    // A number missing from the map is an empty item. An empty bank still has its directory block, so it is written
+    // as one empty item.
+    std::vector<Bytes> numbered(items.empty() ? 1 : items.rbegin()->first + 1);
+    for (const auto& [number, item] : items) numbered[number] = item;
+    return sampledata::bank_file(numbered);
 }
 
 MapBuilder hall() {
@@ -80,8 +64,8 @@ SmallGame::SmallGame() : ScriptedProgram({.ticks_per_frame = 3}) {
     put_file("stuff.dat", group_file({}));  // hides the sample data, and with it the films
     put_file("palette.dat", palette_file());
     put_file("tiles000.art", art_file(tiles()));
-    put_file("sounds", sound_bank());
-    put_file("songs", bank_file({}));
+    put_file("sounds", square_wave_sounds());
+    put_file("songs", ::bank_file({}));
 }
 
 void SmallGame::play(const MapBuilder& map, std::vector<std::string> options) {

@@ -21,9 +21,6 @@ inline constexpr int kSampleLength = 11025;  // a second, for every sample
 // A sample or song bank.
 Bytes bank_file(const std::map<int, Bytes>& items);
 
-// A song in the bank's layout, from each track's events.
-Bytes hmi_song(const std::vector<Bytes>& tracks, uint16_t division = 120, uint32_t tempo_base = 120);
-
 // One room of 16384 by 16384 round the origin, with the player in its middle facing along +x.
 inline constexpr int32_t kHallFloor = 8192;
 sampledata::MapBuilder hall();

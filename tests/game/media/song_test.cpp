@@ -7,6 +7,9 @@
 #include "sound/music.h"
 #include "tests/game/small_game.h"
 #include "tests/support/captured_log.h"
+#include "tools/sampledata/audio/song_writer.h"
+
+using sampledata::hmi_song;
 
 namespace {
 

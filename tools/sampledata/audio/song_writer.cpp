@@ -46,7 +46,7 @@ void write_delta(ByteWriter& writer, int ticks) {
     writer.write<uint8_t>(ticks | 0x80);
 }
 
-void write_track(ByteWriter& file, int number, const Track& track) {
+Bytes events_of(const Track& track) {
     ByteWriter events;
     int now = 0;
     for (const TimedEvent& event : track) {
@@ -56,14 +56,26 @@ void write_track(ByteWriter& file, int number, const Track& track) {
     }
     write_delta(events, 0);
     events.append(Bytes{midi::kMeta, midi::kEndOfTrack, 0});
-
-    file.write<int32_t>(number);
-    file.write<int32_t>(kTrackHeaderSize + events.position());
-    file.pad(4);
-    file.append(events.bytes());
+    return events.release();
 }
 
 }  // namespace
+
+Bytes hmi_song(const std::vector<Bytes>& tracks, uint16_t division, uint32_t tempo_base) {
+    ByteWriter file;
+    file.text("HMIMIDIP013195", kTrackCountField);
+    file.write<int32_t>(tracks.size());
+    file.write<uint32_t>(division);
+    file.write<uint32_t>(tempo_base);
+    file.pad(kFirstTrack - file.position());
+    for (size_t number = 0; number < tracks.size(); ++number) {
+        file.write<int32_t>(number);
+        file.write<int32_t>(kTrackHeaderSize + tracks[number].size());
+        file.pad(4);
+        file.append(tracks[number]);
+    }
+    return file.release();
+}
 
 Bytes song_file(int beats_per_minute, int length_in_ticks, const std::vector<Line>& lines) {
     std::vector<Track> tracks = {
@@ -73,15 +85,9 @@ Bytes song_file(int beats_per_minute, int length_in_ticks, const std::vector<Lin
     };
     for (const Line& line : lines) tracks.push_back(track_of(line));
 
-    ByteWriter file;
-    file.text("HMIMIDIP013195", kTrackCountField);
-    file.write<int32_t>(tracks.size());
-    file.write<uint32_t>(kTicksPerBeat);
-    file.write<uint32_t>(2 * beats_per_minute);  // the tempo base counts beats in two minutes
-    file.pad(kFirstTrack - file.position());
-    for (size_t number = 0; number < tracks.size(); ++number)
-        write_track(file, static_cast<int>(number), tracks[number]);
-    return file.release();
+    std::vector<Bytes> events;
+    for (const Track& track : tracks) events.push_back(events_of(track));
+    return hmi_song(events, kTicksPerBeat, 2 * beats_per_minute);  // the tempo base counts beats in two minutes
 }
 
 }  // namespace sampledata

@@ -28,4 +28,8 @@ struct Line {
 
 Bytes song_file(int beats_per_minute, int length_in_ticks, const std::vector<Line>& lines);
 
+// The same layout from each track's delta times and events, which must end with their own end of track. The division
+// is in ticks a beat, and the tempo base counts beats in two minutes.
+Bytes hmi_song(const std::vector<Bytes>& tracks, uint16_t division = kTicksPerBeat, uint32_t tempo_base = 120);
+
 }  // namespace sampledata
