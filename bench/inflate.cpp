@@ -1,6 +1,5 @@
 // Reading a deflated archive member, against zlib on the same stream.
 #include <benchmark/benchmark.h>
-#include <zlib.h>
 
 #include "bench/support/ratio.h"
 #include "engine/resource/resource_file.h"
@@ -46,17 +45,9 @@ void inflate_ours(benchmark::State& state) {
 BENCHMARK(inflate_ours);
 
 void inflate_zlib(benchmark::State& state) {
-    Bytes packed = member_stream();
+    const Bytes packed = member_stream();
     Bytes out(kSize);
-    for ([[maybe_unused]] auto iteration : state) {
-        z_stream stream{.next_in = packed.data(),
-                        .avail_in = static_cast<uInt>(packed.size()),
-                        .next_out = out.data(),
-                        .avail_out = kSize};
-        inflateInit2(&stream, -MAX_WBITS);
-        inflate(&stream, Z_FINISH);
-        inflateEnd(&stream);
-    }
+    for ([[maybe_unused]] auto iteration : state) zlib_inflate(packed, out);
     if (out != original()) state.SkipWithError("wrong bytes");
 }
 BENCHMARK(inflate_zlib);

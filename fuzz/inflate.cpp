@@ -15,19 +15,13 @@ std::vector<Bytes> fuzz_seeds() {
 }
 
 void fuzz_one(ByteSpan input) {
-    constexpr uInt kMostOutput = 300'000;
+    constexpr size_t kMostOutput = 300'000;
     static Bytes ours(kMostOutput), theirs(kMostOutput);
 
     ByteReader pieces(input);
     const size_t piece_size = 1 + input.size() % 40;
     const size_t length = Inflater([&] { return pieces.take(std::min(piece_size, pieces.remaining())); }).read(ours);
 
-    z_stream stream{.next_in = const_cast<uint8_t*>(input.data()),
-                    .avail_in = static_cast<uInt>(input.size()),
-                    .next_out = theirs.data(),
-                    .avail_out = kMostOutput};
-    inflateInit2(&stream, -MAX_WBITS);
-    inflate(&stream, Z_FINISH);
-    inflateEnd(&stream);
-    if (length < stream.total_out || std::memcmp(ours.data(), theirs.data(), stream.total_out) != 0) std::abort();
+    const size_t judged = zlib_inflate(input, theirs);
+    if (length < judged || std::memcmp(ours.data(), theirs.data(), judged) != 0) std::abort();
 }

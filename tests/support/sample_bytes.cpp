@@ -61,3 +61,14 @@ Bytes zlib_deflated(ByteSpan bytes, int level, int strategy) {
     if (result != Z_STREAM_END) throw std::runtime_error("deflate");
     return packed;
 }
+
+size_t zlib_inflate(ByteSpan packed, std::span<uint8_t> out) {
+    z_stream stream{.next_in = const_cast<uint8_t*>(packed.data()),
+                    .avail_in = static_cast<uInt>(packed.size()),
+                    .next_out = out.data(),
+                    .avail_out = static_cast<uInt>(out.size())};
+    inflateInit2(&stream, -MAX_WBITS);
+    inflate(&stream, Z_FINISH);
+    inflateEnd(&stream);
+    return stream.total_out;
+}

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstddef>
+#include <span>
 
 #include "engine/base/bytes.h"
 
@@ -13,3 +14,6 @@ Bytes mixed_bytes(size_t size, unsigned seed = 1);
 
 // A raw DEFLATE stream made by zlib, with its level (0..9) and strategy.
 Bytes zlib_deflated(ByteSpan bytes, int level, int strategy = 0);
+
+// zlib's reading of a raw DEFLATE stream, into `out` as far as it goes: returns how many bytes it wrote.
+size_t zlib_inflate(ByteSpan packed, std::span<uint8_t> out);
