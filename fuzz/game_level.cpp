@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "common/map_appendix.h"
+#include "common/map_tags.h"
 #include "engine/world/map_file.h"
 #include "fuzz/support/fatal_stop.h"
 #include "fuzz/support/fuzz_target.h"
@@ -12,6 +13,8 @@
 #include "game/app/korargs.h"
 #include "game/app/korclock.h"
 #include "game/level/korboard.h"
+#include "game/level/sounds.h"
+#include "game/player/korgun.h"
 #include "game/player/shots.h"
 #include "game/sectors/classic_effects.h"
 #include "game/sectors/kortag.h"

@@ -6,11 +6,13 @@
 #include <map>
 #include <random>
 
+#include "common/map_tags.h"
 #include "engine/frame/video.h"
 #include "fuzz/support/fatal_stop.h"
 #include "fuzz/support/fuzz_target.h"
 #include "game/app/korclock.h"
 #include "game/level/korboard.h"
+#include "game/player/korgun.h"
 #include "game/save/saved_game.h"
 #include "game/ui/korscreen.h"
 #include "tests/game/sectors/machinery_maps.h"

@@ -13,6 +13,7 @@
 #include "game/app/koroptions.h"
 #include "game/level/koranimate.h"
 #include "game/level/korboard.h"
+#include "game/player/korgun.h"
 #include "game/sectors/classic_effects.h"
 #include "game/sectors/kortag.h"
 

@@ -5,14 +5,11 @@
 #include <string>
 #include <vector>
 
-#include "common/map_tags.h"
 #include "engine/world/sprite_lists.h"
 #include "game/app/kortic.h"
 #include "game/level/figures.h"
 #include "game/level/korsprite.h"
-#include "game/level/sounds.h"
 #include "game/level/statuses.h"
-#include "game/player/korgun.h"
 #include "tools/sampledata/kit/map_builder.h"
 
 using sampledata::MapBuilder;

@@ -1,10 +1,13 @@
 // What actors do by themselves, and how they answer the player.
 #include <gmock/gmock.h>
 
+#include "common/map_tags.h"
 #include "game/actors/actor.h"
 #include "game/actors/attack.h"
 #include "game/actors/measures.h"
 #include "game/actors/movement.h"
+#include "game/level/sounds.h"
+#include "game/player/korgun.h"
 #include "game/ui/kormenu.h"
 #include "tests/game/arena.h"
 

@@ -1,9 +1,11 @@
 // Changes of status, damage, death, and explosions.
 #include <gmock/gmock.h>
 
+#include "common/map_tags.h"
 #include "game/actors/actor.h"
 #include "game/actors/viruses.h"
 #include "game/app/koroptions.h"
+#include "game/player/korgun.h"
 #include "tests/game/arena.h"
 #include "tests/support/scratch_folder.h"
 

@@ -3,9 +3,12 @@
 
 #include <gmock/gmock.h>
 
+#include "common/map_tags.h"
 #include "engine/scene/draw_list.h"
 #include "game/actors/sprite_views.h"
 #include "game/app/koroptions.h"
+#include "game/level/sounds.h"
+#include "game/player/korgun.h"
 #include "game/sectors/operate.h"
 #include "game/ui/korscreen.h"
 #include "tests/game/arena.h"

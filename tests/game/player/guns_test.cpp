@@ -2,6 +2,8 @@
 #include <gmock/gmock.h>
 
 #include "game/level/kormission.h"
+#include "game/level/sounds.h"
+#include "game/player/korgun.h"
 #include "game/player/shots.h"
 #include "game/player/wounds.h"
 #include "tests/game/arena.h"

@@ -5,6 +5,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "common/map_tags.h"
 #include "engine/platform/timer.h"
 #include "engine/world/sprite_lists.h"
 #include "game/app/korclock.h"
@@ -12,6 +13,7 @@
 #include "game/level/korboard.h"
 #include "game/level/korsprite.h"
 #include "game/level/statuses.h"
+#include "game/player/korgun.h"
 #include "game/save/korsave.h"
 #include "tests/game/sectors/machinery_maps.h"
 #include "tests/game/small_game.h"

@@ -3,9 +3,11 @@
 
 #include <gmock/gmock.h>
 
+#include "common/map_tags.h"
 #include "engine/world/automap.h"
 #include "engine/world/sectors.h"
 #include "game/level/kormission.h"
+#include "game/level/sounds.h"
 #include "game/sectors/classic_effects.h"
 #include "game/sectors/operate.h"
 #include "game/sectors/sector_tools.h"

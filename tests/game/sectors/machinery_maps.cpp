@@ -1,6 +1,7 @@
 // One small example of each kind of machinery.
 #include "tests/game/sectors/machinery_maps.h"
 
+#include "common/map_tags.h"
 #include "game/sectors/operate.h"
 
 namespace {

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include "common/map_tags.h"
+#include "game/level/sounds.h"
 #include "game/media/korsound.h"
 #include "tests/game/sectors/machinery_maps.h"
 #include "tests/game/small_game.h"

@@ -1,7 +1,9 @@
 // What runs by itself: elevators, vehicles, trains, rafts and sector effects; and maps that get their tags wrong.
 #include <gmock/gmock.h>
 
+#include "common/map_tags.h"
 #include "game/app/korargs.h"
+#include "game/level/sounds.h"
 #include "game/sectors/classic_effects.h"
 #include "game/sectors/operate.h"
 #include "game/sectors/sector_tools.h"
