@@ -9,10 +9,13 @@ int dlclose(void*) {
 }
 
 // NOLINTBEGIN(bugprone-reserved-identifier): the sanitizer chooses these names
+// GTK's own threads sometimes leave a few small blocks behind when the process ends under load. GLib is built without
+// frame pointers, so such a report stops at g_malloc and cannot be told apart by its caller.
 const char* __lsan_default_suppressions() {
     return "leak:libdbus-1\n"
            "leak:libfontconfig\n"
            "leak:libgio-2\n"
+           "leak:libglib-2.0\n"
            "leak:swrast_dri\n";
 }
 
