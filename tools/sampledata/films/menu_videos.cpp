@@ -15,7 +15,8 @@ namespace sampledata {
 namespace {
 
 constexpr int kMissions = 7, kArenaMission = 7, kNoChoice = -1;
-constexpr const char* kPracticeMaps[] = {"LEVEL 1", "LEVEL 2",   "CITY",      "BEACH",    "",
+// The middle entry starts no map, so it says so instead of standing empty.
+constexpr const char* kPracticeMaps[] = {"LEVEL 1", "LEVEL 2",   "CITY",      "BEACH",    "CLOSED",
                                          "PARK",    "MIDTOWN 1", "MIDTOWN 2", "MIDTOWN 3"};
 
 struct MenuFrame {
