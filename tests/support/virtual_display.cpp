@@ -9,6 +9,7 @@
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
+#include <filesystem>
 #include <stdexcept>
 #include <thread>
 
@@ -77,14 +78,14 @@ std::optional<int> ChildProcess::wait_for_exit() {
     return eventually([this] { return has_ended(); }) ? status_ : std::nullopt;
 }
 
-// With -displayfd the server tries numbers, complaining of each that is taken, and prints its own once it takes
-// connections. Without -noreset it would drop new clients for a moment whenever its last one left.
 void keep_desktop_program_here() {
     put_file("user_profiles_disabled", "");
     setenv("WRENK_NOGL", "1", 1);
     setenv("HOME", std::filesystem::current_path().c_str(), 1);
 }
 
+// With -displayfd the server tries numbers, complaining of each that is taken, and prints its own once it takes
+// connections. Without -noreset it would drop new clients for a moment whenever its last one left.
 VirtualDisplay::VirtualDisplay(int width, int height)
     : server_({"sh", "-c",
                format_text("exec Xvfb -displayfd 1 -noreset -nolisten tcp -screen 0 %dx%dx24 2>/dev/null", width,
