@@ -38,20 +38,6 @@ constexpr Field kMessage = {200, 8, 54, kBlack};
 constexpr Field kCoordinates = {8, 128, 30, kLightCyan};
 constexpr Field kCounts = {264, 128, 46, kYellow};
 
-struct FormatLimits {
-    int sectors = 0, walls = 0, sprites = 0;
-};
-
-FormatLimits limits_of_version(int version) {
-    switch (version) {
-        case 5: return {1024, 4096, 4096};
-        case 6:
-        case 7: return {1024, 8192, 4096};
-        case 8: return {kMaxSectors, kMaxWalls, kMaxSprites};
-        default: return {};
-    }
-}
-
 }  // namespace
 
 void draw_status_bar() {
@@ -79,7 +65,7 @@ void show_message_now(std::string_view text) {
 }
 
 void printcoords16(int32_t x, int32_t y, int angle) {
-    const FormatLimits limits = limits_of_version(mapversion);
+    const MapCounts limits = saved_limits_of_version(mapversion);
     kCoordinates.print(format_text("x=%d y=%d ang=%d", x, y, angle));
     kCounts.print(format_text("v%d %d/%d sect %d/%d wall %d/%d spri", mapversion, numsectors, limits.sectors, numwalls,
                               limits.walls, numsprites, limits.sprites));

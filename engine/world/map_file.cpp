@@ -31,13 +31,7 @@ namespace {
 
 constexpr char kFirstGroupMark = '\xFF';
 
-struct Counts {
-    int sectors, walls, sprites;
-
-    bool within(Counts limits) const {
-        return sectors <= limits.sectors && walls <= limits.walls && sprites <= limits.sprites;
-    }
-};
+using Counts = MapCounts;
 
 constexpr Counts kEngineLimits = {kMaxSectors, kMaxWalls, kMaxSprites};
 constexpr Counts kVersion5Limits = {1024, 4096, 4096};
@@ -214,6 +208,16 @@ int save_file(const std::string& filename, int version, const MapStart& start, c
 
 }  // namespace
 
+MapCounts saved_limits_of_version(int version) {
+    switch (version) {
+        case 5: return kVersion5Limits;
+        case 6:
+        case 7: return kVersion6And7Limits;
+        case 8: return kEngineLimits;
+        default: return {};
+    }
+}
+
 int loadboard(std::string& filename, int searchmode, MapStart& start) {
     return load_file(kCurrentLoader, filename, searchmode, start);
 }
@@ -248,7 +252,7 @@ int saveoldboard(const std::string& filename, const MapStart& start, const Appen
         return kMapWrongVersion;
     }
     const Counts counts = world_counts();
-    const Counts limits = mapversion == 5 ? kVersion5Limits : kVersion6And7Limits;
+    const Counts limits = saved_limits_of_version(mapversion);
     if (!counts.within(limits)) {
         wrenkprintf("saveoldboard: too many sectors/walls/sprites for map version %d (%d/%d, %d/%d, %d/%d)\n",
                     mapversion, counts.sectors, limits.sectors, counts.walls, limits.walls, counts.sprites,

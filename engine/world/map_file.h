@@ -27,6 +27,18 @@ extern int16_t startang, startsectnum;
 // The version last read or written, even from a file that was then refused. It chooses saveoldboard's format.
 extern int32_t mapversion;
 
+// How many sectors, walls and sprites a map holds, or may hold.
+struct MapCounts {
+    int sectors = 0, walls = 0, sprites = 0;
+
+    bool within(MapCounts limits) const {
+        return sectors <= limits.sectors && walls <= limits.walls && sprites <= limits.sprites;
+    }
+};
+
+// The most that a file of this version can hold; none for a version that cannot be saved (4, or unknown).
+MapCounts saved_limits_of_version(int version);
+
 inline constexpr int kMapFileError = -1;     // not found, or could not be written
 inline constexpr int kMapWrongVersion = -2;  // try the other loader
 inline constexpr int kMapCutShort = -3;
