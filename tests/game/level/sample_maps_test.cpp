@@ -11,10 +11,12 @@
 #include "engine/world/sprite_lists.h"
 #include "game/app/korclock.h"
 #include "game/level/korboard.h"
+#include "game/level/kormission.h"
 #include "game/level/korsprite.h"
 #include "game/level/kortravel.h"
 #include "game/level/tiles.h"
 #include "game/player/korplayer.h"
+#include "game/sectors/classic_effects.h"
 #include "game/sectors/doors.h"
 #include "game/sectors/operate.h"
 #include "game/sectors/sector_tools.h"
@@ -150,6 +152,79 @@ TEST_F(SampleMaps, EachDistrictAndItsSubwayLeadToOneAnother) {
             EXPECT_FALSE(find_route(back->place, kRouteSpacing).empty()) << district;
         }
     });
+}
+
+// The train's outline: the walls of its track that lie inside the track at the start.
+std::vector<int> outline_of_train(const SubwayTrack& track) {
+    const Box box{{track.subwaytrackx1, track.subwaytracky1}, {track.subwaytrackx2, track.subwaytracky2}};
+    std::vector<int> outline;
+    for (const int w : walls_of(track.subwaytracksector[0]))
+        if (box.strictly_contains(wall[w].xy())) outline.push_back(w);
+    return outline;
+}
+
+Box box_around(const std::vector<int>& walls) {
+    Box box;
+    for (const int w : walls) box.include(wall[w].xy());
+    return box;
+}
+
+// Wherever a train halts, its doors open onto a painted box on the edge of a platform.
+TEST_F(SampleMaps, EveryStopOfATrainHasItsDoorsMarkedOnThePlatform) {
+    constexpr const char* kLineOfMission[kSymbolCount] = {"subway0.map", "subway0.map", "subway1.map", "subway1.map",
+                                                          "subway2.map", "subway2.map", "subway3.map"};
+    for (int number = 0; number < kSymbolCount; ++number) {
+        SCOPED_TRACE(number);
+        mission = number;
+        newgame(kLineOfMission[number]);
+        const SubwayTrack& track = classic_effects.subwaytracklist[0];
+        const Box car = box_around(outline_of_train(track));
+        const int32_t doors = (car.low.x + car.high.x) / 2 - track.subwayx;  // in the middle of the car
+        for (const int32_t stop : in_use(track.subwaystop, track.subwaystopcnt)) {
+            const bool marked = std::ranges::any_of(sprite, [&](const spriterec& mark) {
+                constexpr int32_t kEdgeDepth = 1024;
+                const bool beside =
+                    mark.y > track.subwaytracky1 - kEdgeDepth && mark.y < track.subwaytracky2 + kEdgeDepth;
+                return mark.in_use() && mark.picnum == sampledata::Texture::DoorMark && (mark.cstat & kSpriteFloor) &&
+                       mark.x == stop + doors && beside;
+            });
+            EXPECT_TRUE(marked) << "the stop at " << stop;
+        }
+    }
+}
+
+// Over a whole shuttle, the train keeps its doors shut on the move, and keeps within its track.
+TEST_F(SampleMaps, ATrainShutsItsDoorsBeforeItMovesAndStaysOnItsTrack) {
+    mission = 3;  // the most stops
+    newgame("subway1.map");
+    const SubwayTrack& track = classic_effects.subwaytracklist[0];
+    std::vector<int> panels;
+    for (const int sectnum : in_use(track.subwaytracksector, track.subwaynumsectors)) {
+        for (const int w : walls_of(sectnum))
+            if (sector[sectnum].lotag == SectorTag::TrainDoor && wall[w].lotag == WallTag::Panel) panels.push_back(w);
+    }
+    const auto shape = [&] {
+        std::vector<int32_t> offsets;
+        for (const int w : panels) offsets.push_back(wall[w].x - track.subwayx);
+        return offsets;
+    };
+    const std::vector<int> outline = outline_of_train(track);
+    const std::vector<int32_t> shut = shape();
+    const int32_t whole_pause = track.subwaypausetime;
+    ASSERT_EQ(panels.size(), 4);
+    ASSERT_EQ(track.subwaystopcnt, 4);
+
+    std::set<int> halts;
+    for (int tic = 0; tic < 12000 && halts.size() < 4; ++tic) {
+        const int32_t before = track.subwayx, paused = track.subwaypausetime;
+        game_.run_frames(1);
+        if (paused == whole_pause && track.subwaypausetime < whole_pause) halts.insert(track.subwaygoalstop);
+        if (track.subwayx != before) ASSERT_EQ(shape(), shut) << "at " << track.subwayx;
+        const Box extent = box_around(outline);
+        ASSERT_TRUE(extent.low.x > track.subwaytrackx1 && extent.high.x < track.subwaytrackx2)
+            << "at " << track.subwayx;
+    }
+    EXPECT_EQ(halts.size(), 4);
 }
 
 TEST_F(SampleMaps, ANewcomerIsSafeWhileHeLooksRound) {
@@ -364,10 +439,11 @@ TEST_F(SampleMaps, HoldEveryKindOfActorGunAndMover) {
         EXPECT_TRUE(walks.contains(actor_pictures(static_cast<Actor>(who)).walk)) << "actor " << who;
     for (const int tile : {Tile::OrlowItem, Tile::EmpGunItem, Tile::FlamerItem, Tile::BazookaItem, Tile::GloveCharge})
         EXPECT_TRUE(tiles.contains(tile)) << "tile " << tile;
-    using namespace SectorTag;
     for (const int tag :
-         {CeilingDoor, FloorLiftDoor, SplitDoor, SlidingDoor, Warp, Drag, SwingingDoor, RevolvingDoor, SubwayTrack,
-          SlidingSplitDoor, Platform, BoxPlatform, Elevator, BoxElevator, FloorDoor, DropPlatform})
+         {SectorTag::CeilingDoor, SectorTag::FloorLiftDoor, SectorTag::SplitDoor, SectorTag::SlidingDoor,
+          SectorTag::Warp, SectorTag::Drag, SectorTag::SwingingDoor, SectorTag::RevolvingDoor, SectorTag::SubwayTrack,
+          SectorTag::SlidingSplitDoor, SectorTag::Platform, SectorTag::BoxPlatform, SectorTag::Elevator,
+          SectorTag::BoxElevator, SectorTag::FloorDoor, SectorTag::DropPlatform})
         EXPECT_TRUE(sector_tags.contains(tag)) << "tag " << tag;
     EXPECT_GT(vehicles, 0);
     EXPECT_GT(hoists, 0);

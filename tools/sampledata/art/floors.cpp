@@ -1,4 +1,5 @@
 // Floor and ceiling textures, and water.
+#include <algorithm>
 #include <cmath>
 
 #include "tools/sampledata/art/gallery.h"
@@ -130,6 +131,22 @@ Canvas ceiling_girders() {
     return ceiling;
 }
 
+// Worn yellow paint, where the floor shows through: a frame, and two chevrons with their tips to the top.
+Canvas door_mark() {
+    constexpr int kBand = 10, kChevronHalfWidth = 40, kTips[] = {22, 58};
+    Canvas mark(kTextureSize, kTextureSize);
+    mark.each(kWholeTexture, [&](int x, int y, Pixel& pixel) {
+        const int edge = std::min({x, y, kTextureSize - 1 - x, kTextureSize - 1 - y});
+        const int across = std::abs(2 * x + 1 - kTextureSize) / 2;
+        const bool chevron = across < kChevronHalfWidth && std::ranges::any_of(kTips, [&](int tip) {
+                                 return y - tip - across >= 0 && y - tip - across < kBand;
+                             });
+        if ((edge < kBand || chevron) && blotches(x, y, 16, 16, 7) > 0.3f)
+            pixel = {rgb(0xd8b828) * (0.85f + 0.25f * speckle(x, y, 7)), 1};
+    });
+    return mark;
+}
+
 // Bright ripples wherever two swells, each turning once in the loop, cancel out.
 Canvas liquid(Ramp ramp, float level, int frame) {
     const float turn = 360.0f * frame / kWaterFrames;
@@ -162,6 +179,7 @@ void draw_floors(Gallery& gallery) {
     gallery.add(CeilingTiles, "CEILING_TILES", ceiling_tiles());
     gallery.add(CeilingLight, "CEILING_LIGHT", ceiling_light());
     gallery.add(CeilingGirders, "CEILING_GIRDERS", ceiling_girders());
+    gallery.add(DoorMark, "DOOR_MARK", door_mark());
     gallery.add_loop(Water, "WATER", kWaterFrames, 4, [](int frame) { return liquid(Ramp::Cyan, 0.42f, frame); });
     gallery.add_loop(Slime, "SLIME", kWaterFrames, 5, [](int frame) { return liquid(Ramp::Moss, 0.48f, frame); });
 }

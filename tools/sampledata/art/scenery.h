@@ -88,7 +88,8 @@ enum : int16_t {
     Fence,
     Grate,
     Railing,
-    Glass,  // solid: make it translucent
+    Glass,     // solid: make it translucent
+    DoorMark,  // a floor sprite: where a train's doors halt, with chevrons that point to the track at its top
 
     // Animated.
     Water = 4500,

@@ -38,7 +38,8 @@ constexpr int16_t kLineTiles[kSubwayLines] = {SubwayTilesRed, SubwayTilesBlue, S
 // The plans show the northern half, down to the middle of the track. The southern half is its mirror image.
 constexpr Point2 kCorner = {-61, 17};
 constexpr int kColumns = 124, kHalfRows = 13;
-constexpr int kTerminusStop = -50, kTrainStart = -40;  // columns
+// The track begins at -51: its end is left clear of the car, which comes to rest a little beyond its stops.
+constexpr int kTerminusStop = -47, kTrainStart = -40;  // columns
 
 constexpr std::string_view kTerminus = R"(
 ######################################
@@ -174,6 +175,23 @@ void add_board(Level& level, const Cell& cell, int line) {
     for (const int16_t tile : tiles) hang_overhead(level, position, kEast, tile, height -= 3.5f);
 }
 
+// A painted box on the edge of the platform in front of each doorway, wherever the train halts beside one.
+void mark_doors(Level& level, const std::vector<TrainStop>& stops) {
+    constexpr int32_t kDepth = kHalfCell;
+    constexpr int kAcross = kTrainDoorWidth * kCellRepeat / kCellSize, kDown = kDepth * kCellRepeat / kCellSize;
+    for (const TrainStop& stop : stops) {
+        for (const Point2 track : {kSouth, kNorth}) {  // from the northern edge, then from the southern
+            const int row = track == kSouth ? kCorner.y + kHalfRows - 2 : kCorner.y + kHalfRows + 1;
+            const Point2 cell{stop.column, row};
+            if (level.plan().place(cell) != '_') continue;
+            spriterec& mark = level.add_sprite(centre_of(cell) + track * (kHalfCell - kDepth / 2), DoorMark, kAcross);
+            mark.yrepeat = kDown;
+            mark.cstat = kSpriteFloor;
+            mark.ang = angle_of(track);
+        }
+    }
+}
+
 Legend line_legend(int line) {
     const int16_t tiles = kLineTiles[line];
     const Place platform = room({tiles, PlatformTiles, CeilingTiles}, 0, 28, 6);
@@ -218,6 +236,7 @@ Level subway(int line) {
         if (station.line == line) stops.push_back({cell_at(station.return_point).x, station.map});
     }
     add_train(level, {kTrainStart, kCorner.y + kHalfRows - 1}, stops);
+    mark_doors(level, stops);
 
     for (const Station& station : kStations) {
         if (station.line == line) level.swap_rooms(level.map().room_at(station.return_point), station.return_sector);

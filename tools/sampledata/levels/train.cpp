@@ -12,7 +12,7 @@ constexpr int32_t kHalfWidth = kCellSize - 32;  // a car that touched the track'
 constexpr int32_t kSkin = 96;
 
 // The doors have 40 tics to close before the train leaves, which is not enough for wider ones.
-constexpr int32_t kHalfDoor = 448;
+constexpr int32_t kHalfDoor = kTrainDoorWidth / 2;
 
 // Where the panes are painted on a cell's width of the car's side.
 constexpr struct { int32_t from, to; } kPanes[] = {{-384, -64}, {64, 384}};

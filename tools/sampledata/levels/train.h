@@ -5,6 +5,9 @@
 
 namespace sampledata {
 
+// Of each doorway of the car, along the track.
+inline constexpr int32_t kTrainDoorWidth = 896;
+
 struct TrainStop {
     int column;  // of the cell at which the doors come to rest
     int map;     // the stop is used in the missions that this map belongs to
