@@ -211,7 +211,7 @@ TEST_F(SampleMaps, ATrainShutsItsDoorsBeforeItMovesAndStaysOnItsTrack) {
     const std::vector<int> outline = outline_of_train(track);
     const std::vector<int32_t> shut = shape();
     const int32_t whole_pause = track.subwaypausetime;
-    ASSERT_EQ(panels.size(), 4);
+    ASSERT_EQ(panels.size(), 4u);
     ASSERT_EQ(track.subwaystopcnt, 4);
 
     std::set<int> halts;
@@ -219,12 +219,14 @@ TEST_F(SampleMaps, ATrainShutsItsDoorsBeforeItMovesAndStaysOnItsTrack) {
         const int32_t before = track.subwayx, paused = track.subwaypausetime;
         game_.run_frames(1);
         if (paused == whole_pause && track.subwaypausetime < whole_pause) halts.insert(track.subwaygoalstop);
-        if (track.subwayx != before) ASSERT_EQ(shape(), shut) << "at " << track.subwayx;
+        if (track.subwayx != before) {
+            ASSERT_EQ(shape(), shut) << "at " << track.subwayx;
+        }
         const Box extent = box_around(outline);
         ASSERT_TRUE(extent.low.x > track.subwaytrackx1 && extent.high.x < track.subwaytrackx2)
             << "at " << track.subwayx;
     }
-    EXPECT_EQ(halts.size(), 4);
+    EXPECT_EQ(halts.size(), 4u);
 }
 
 TEST_F(SampleMaps, ANewcomerIsSafeWhileHeLooksRound) {
