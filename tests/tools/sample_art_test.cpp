@@ -105,7 +105,7 @@ TEST_F(SampleArt, EachLordDiesWithThePictureThatWinsHisSymbol) {
 }
 
 TEST_F(SampleArt, TexturesAreFullSizeAndOnlyMaskedOnesHaveHoles) {
-    for (int tile = Texture::RedBrick; tile <= Texture::Glass; ++tile) {
+    for (int tile = Texture::RedBrick; tile <= Texture::DoorMark; ++tile) {
         ASSERT_EQ(std::pair(int{tilesizx[tile]}, int{tilesizy[tile]}), std::pair(kTextureSize, kTextureSize)) << tile;
         const uint8_t* pixels = tile_pixels(tile);
         const bool holes = std::count(pixels, pixels + kTextureSize * kTextureSize, kTransparentColour) > 0;

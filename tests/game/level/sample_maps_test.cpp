@@ -1,6 +1,7 @@
 // The generated maps, as the game loads them, against what the game takes for granted.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <set>
 
@@ -8,6 +9,7 @@
 #include "engine/art/tiles.h"
 #include "engine/world/map_file.h"
 #include "engine/world/sectors.h"
+#include "engine/world/shapes.h"
 #include "engine/world/sprite_lists.h"
 #include "game/app/korclock.h"
 #include "game/level/korboard.h"
@@ -169,31 +171,31 @@ Box box_around(const std::vector<int>& walls) {
     return box;
 }
 
-// Wherever a train halts, its doors open onto a painted box on the edge of a platform.
+// Wherever a train halts, its doors open onto a painted box on the edge of a platform, with its top to the track.
 TEST_F(SampleMaps, EveryStopOfATrainHasItsDoorsMarkedOnThePlatform) {
-    constexpr const char* kLineOfMission[kSymbolCount] = {"subway0.map", "subway0.map", "subway1.map", "subway1.map",
-                                                          "subway2.map", "subway2.map", "subway3.map"};
     for (int number = 0; number < kSymbolCount; ++number) {
         SCOPED_TRACE(number);
         mission = number;
-        newgame(kLineOfMission[number]);
+        newgame(mission_start_map());
         const SubwayTrack& track = classic_effects.subwaytracklist[0];
         const Box car = box_around(outline_of_train(track));
         const int32_t doors = (car.low.x + car.high.x) / 2 - track.subwayx;  // in the middle of the car
         for (const int32_t stop : in_use(track.subwaystop, track.subwaystopcnt)) {
             const bool marked = std::ranges::any_of(sprite, [&](const spriterec& mark) {
-                constexpr int32_t kEdgeDepth = 1024;
-                const bool beside =
-                    mark.y > track.subwaytracky1 - kEdgeDepth && mark.y < track.subwaytracky2 + kEdgeDepth;
-                return mark.in_use() && mark.picnum == sampledata::Texture::DoorMark && (mark.cstat & kSpriteFloor) &&
-                       mark.x == stop + doors && beside;
+                if (!mark.in_use() || mark.picnum != sampledata::Texture::DoorMark || !(mark.cstat & kSpriteFloor))
+                    return false;
+                const world::Quad corners = world::floor_sprite_corners(mark);
+                const Point2 top_left = corners[0], top_right = corners[1];
+                const bool top_on_edge = top_left.y == top_right.y &&
+                                         (top_left.y == track.subwaytracky1 || top_left.y == track.subwaytracky2);
+                return top_on_edge && (top_left.x + top_right.x) / 2 == stop + doors;
             });
             EXPECT_TRUE(marked) << "the stop at " << stop;
         }
     }
 }
 
-// Over a whole shuttle, the train keeps its doors shut on the move, and keeps within its track.
+// From its start to the last of its stops, the train keeps its doors shut on the move, and keeps within its track.
 TEST_F(SampleMaps, ATrainShutsItsDoorsBeforeItMovesAndStaysOnItsTrack) {
     mission = 3;  // the most stops
     newgame("subway1.map");
@@ -213,9 +215,11 @@ TEST_F(SampleMaps, ATrainShutsItsDoorsBeforeItMovesAndStaysOnItsTrack) {
     const int32_t whole_pause = track.subwaypausetime;
     ASSERT_EQ(panels.size(), 4u);
     ASSERT_EQ(track.subwaystopcnt, 4);
+    const size_t stops = track.subwaystopcnt;
 
+    constexpr int kEnoughTics = 12000;
     std::set<int> halts;
-    for (int tic = 0; tic < 12000 && halts.size() < 4; ++tic) {
+    for (int tic = 0; tic < kEnoughTics && halts.size() < stops; ++tic) {
         const int32_t before = track.subwayx, paused = track.subwaypausetime;
         game_.run_frames(1);
         if (paused == whole_pause && track.subwaypausetime < whole_pause) halts.insert(track.subwaygoalstop);
@@ -226,7 +230,7 @@ TEST_F(SampleMaps, ATrainShutsItsDoorsBeforeItMovesAndStaysOnItsTrack) {
         ASSERT_TRUE(extent.low.x > track.subwaytrackx1 && extent.high.x < track.subwaytrackx2)
             << "at " << track.subwayx;
     }
-    EXPECT_EQ(halts.size(), 4u);
+    EXPECT_EQ(halts.size(), stops);
 }
 
 TEST_F(SampleMaps, ANewcomerIsSafeWhileHeLooksRound) {

@@ -84,7 +84,7 @@ enum : int16_t {
     CeilingLight,
     CeilingGirders,
 
-    // With see-through parts, for masked walls and wall sprites.
+    // With see-through parts, for masked walls and wall or floor sprites.
     Fence,
     Grate,
     Railing,

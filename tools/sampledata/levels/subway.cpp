@@ -38,7 +38,10 @@ constexpr int16_t kLineTiles[kSubwayLines] = {SubwayTilesRed, SubwayTilesBlue, S
 // The plans show the northern half, down to the middle of the track. The southern half is its mirror image.
 constexpr Point2 kCorner = {-61, 17};
 constexpr int kColumns = 124, kHalfRows = 13;
-// The track begins at -51: its end is left clear of the car, which comes to rest a little beyond its stops.
+constexpr int kTrackRow = kCorner.y + kHalfRows - 1;  // the northern of the track's two rows
+
+// The track begins at column -51. With the doors at -48 the car's end would be flush with it, and the car overruns a
+// stop toward the west by a step before it halts, so the terminus is a cell further in.
 constexpr int kTerminusStop = -47, kTrainStart = -40;  // columns
 
 constexpr std::string_view kTerminus = R"(
@@ -180,14 +183,14 @@ void mark_doors(Level& level, const std::vector<TrainStop>& stops) {
     constexpr int32_t kDepth = kHalfCell;
     constexpr int kAcross = kTrainDoorWidth * kCellRepeat / kCellSize, kDown = kDepth * kCellRepeat / kCellSize;
     for (const TrainStop& stop : stops) {
-        for (const Point2 track : {kSouth, kNorth}) {  // from the northern edge, then from the southern
-            const int row = track == kSouth ? kCorner.y + kHalfRows - 2 : kCorner.y + kHalfRows + 1;
-            const Point2 cell{stop.column, row};
+        for (const Point2 to_track : {kSouth, kNorth}) {  // from the northern edge, then from the southern
+            const Point2 cell{stop.column, to_track == kSouth ? kTrackRow - 1 : kTrackRow + 2};
             if (level.plan().place(cell) != '_') continue;
-            spriterec& mark = level.add_sprite(centre_of(cell) + track * (kHalfCell - kDepth / 2), DoorMark, kAcross);
+            spriterec& mark =
+                level.add_sprite(centre_of(cell) + to_track * (kHalfCell - kDepth / 2), DoorMark, kAcross);
             mark.yrepeat = kDown;
             mark.cstat = kSpriteFloor;
-            mark.ang = angle_of(track);
+            mark.ang = angle_of(to_track);
         }
     }
 }
@@ -235,7 +238,7 @@ Level subway(int line) {
     for (const Station& station : kStations) {
         if (station.line == line) stops.push_back({cell_at(station.return_point).x, station.map});
     }
-    add_train(level, {kTrainStart, kCorner.y + kHalfRows - 1}, stops);
+    add_train(level, {kTrainStart, kTrackRow}, stops);
     mark_doors(level, stops);
 
     for (const Station& station : kStations) {

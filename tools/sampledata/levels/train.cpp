@@ -1,6 +1,8 @@
 // A subway car: a hole in the track's sector, with the rooms of the car inside it.
 #include "tools/sampledata/levels/train.h"
 
+#include <stdexcept>
+
 #include "tools/sampledata/levels/vocabulary.h"
 
 namespace sampledata {
@@ -11,7 +13,6 @@ constexpr int32_t kHalfLength = kCellsEachWay * kCellSize + kHalfCell;
 constexpr int32_t kHalfWidth = kCellSize - 32;  // a car that touched the track's outline would be torn apart
 constexpr int32_t kSkin = 96;
 
-// The doors have 40 tics to close before the train leaves, which is not enough for wider ones.
 constexpr int32_t kHalfDoor = kTrainDoorWidth / 2;
 
 // Where the panes are painted on a cell's width of the car's side.
@@ -52,7 +53,9 @@ void add_train(Level& level, Point2 cell, const std::vector<TrainStop>& stops) {
 
     // The car's mark is at its western end, so each stop's is as far west of the doors.
     for (const TrainStop& stop : stops) {
-        wallrec& mark = map.wall_near(track, centre_of({stop.column - kCellsEachWay, cell.y}) + kNorth * kHalfCell);
+        const Point2 corner = centre_of({stop.column - kCellsEachWay, cell.y}) + Point2{-kHalfCell, -kHalfCell};
+        wallrec& mark = map.wall_near(track, corner + kEast * kHalfCell);
+        if (mark.xy() != corner) throw std::logic_error("a train stop lies beyond the end of its track");
         mark.lotag = WallTag::SubwayStop;
         mark.hitag = stop.map;
     }

@@ -5,7 +5,8 @@
 
 namespace sampledata {
 
-// Of each doorway of the car, along the track.
+// Of each doorway of the car, along the track. The doors have 40 tics to close before the train leaves, which is not
+// enough for wider ones.
 inline constexpr int32_t kTrainDoorWidth = 896;
 
 struct TrainStop {
