@@ -15,6 +15,8 @@ void polygon_software(benchmark::State& state) {
     Stage stage(1920, 1080);
     setrendermode(kRenderSoftwarePolygons);
     time_full_turn(state, install_scene(stage, Scene::Plain));
+    // The mode outlives the stage, and the classic renderer's benchmarks run in the same process.
+    setrendermode(kRenderClassic);
 }
 BENCHMARK(polygon_software);
 
