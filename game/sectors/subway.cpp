@@ -101,16 +101,29 @@ bool is_aboard(const SubwayTrack& track, int player) {
            box_of(track).strictly_contains({posx[player], posy[player]});
 }
 
-void roll(SubwayTrack& track, int32_t step) {
+// Moves the train's outline, which is the track sector's own walls inside the track's box, and returns its new box.
+Box roll_outline(const SubwayTrack& track, int32_t step) {
     const Box box = box_of(track);
-    for (const int wallnum : walls_of(track_sector(track)))
-        if (box.strictly_contains(wall[wallnum].xy())) wall[wallnum].x += step;
+    Box outline;
+    for (const int wallnum : walls_of(track_sector(track))) {
+        if (!box.strictly_contains(wall[wallnum].xy())) continue;
+        wall[wallnum].x += step;
+        outline.include(wall[wallnum].xy());
+    }
+    return outline;
+}
+
+// A player left behind on the track is pushed ahead of the car, since inside its outline there may be no sector at all.
+void roll(SubwayTrack& track, int32_t step) {
+    const Box outline = roll_outline(track, step);
     for (const int sectnum : train_sectors(track)) {
         for (const int wallnum : walls_of(sectnum)) wall[wallnum].x += step;
         for (const int index : sprites_in_sector(sectnum)) sprite[index].x += step;
     }
-    for (const int player : connected_players())
-        if (is_aboard(track, player)) carry_player(player, {step, 0, 0});
+    for (const int player : connected_players()) {
+        if (is_aboard(track, player) || outline.strictly_contains({posx[player], posy[player]}))
+            carry_player(player, {step, 0, 0});
+    }
     track.subwayx += step;
 }
 

@@ -233,6 +233,34 @@ TEST_F(SampleMaps, ATrainShutsItsDoorsBeforeItMovesAndStaysOnItsTrack) {
     EXPECT_EQ(halts.size(), stops);
 }
 
+// Whoever stands on the track when the train comes is pushed along in front of it, and never left inside its walls.
+TEST_F(SampleMaps, ATrainPushesAheadWhoeverStandsOnItsTrack) {
+    mission = 1;  // the terminus and one station
+    newgame(mission_start_map());
+    const SubwayTrack& track = classic_effects.subwaytracklist[0];
+    const int rails = track.subwaytracksector[0];
+    const std::vector<int> outline = outline_of_train(track);
+    const auto halted_at = [&](int stop) { return track.subwaygoalstop == stop && track.subwaypausetime < 600; };
+
+    constexpr int32_t kStepsApart = 37;  // so that the car's end meets the player at a different point of its step
+    for (int pass = 0; pass < 4; ++pass) {
+        SCOPED_TRACE(pass);
+        ASSERT_TRUE(game_.run_until([&] { return halted_at(0); }));
+        const int32_t in_front = box_around(outline).high.x + 2000 + pass * kStepsApart;
+        posz[0] += sector[rails].floorz - sector[cursectnum[0]].floorz;
+        posx[0] = in_front;
+        posy[0] = (track.subwaytracky1 + track.subwaytracky2) / 2;
+        cursectnum[0] = static_cast<int16_t>(rails);
+        while (!halted_at(1) && !HasFailure()) {
+            game_.run_frames(1);
+            ASSERT_EQ(game_.exit_status(), std::nullopt) << game_.output();
+            ASSERT_FALSE(box_around(outline).strictly_contains({posx[0], posy[0]})) << posx[0];
+        }
+        EXPECT_EQ(cursectnum[0], rails);
+        EXPECT_GT(posx[0], in_front);
+    }
+}
+
 TEST_F(SampleMaps, ANewcomerIsSafeWhileHeLooksRound) {
     for_each_map([&](int) {
         game_.run_ticks(3 * 120);
