@@ -27,7 +27,7 @@
 
 namespace {
 
-constexpr Clearance kBody = {.walldist = 128, .ceildist = kEyeClearance, .flordist = kEyeClearance};
+constexpr Clearance kBody = {.walldist = kBodyRadius, .ceildist = kEyeClearance, .flordist = kEyeClearance};
 
 // A speed that the run key changes.
 struct Speed {

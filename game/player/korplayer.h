@@ -15,6 +15,7 @@ using PerPlayer = std::array<Value, kMaxPlayers>;
 
 inline constexpr int32_t kEyeHeight = 8704;     // z units from the feet, where the sprite stands, up to the eye
 inline constexpr int32_t kEyeClearance = 1024;  // the nearest that the eye gets to a floor or a ceiling
+inline constexpr int32_t kBodyRadius = 128;     // the nearest that a player's centre gets to a wall
 inline constexpr int32_t kMaxHorizon = 200;
 inline constexpr int32_t kFullHealth = 1000;
 inline constexpr int32_t kFullStun = 1000;

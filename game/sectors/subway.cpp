@@ -113,7 +113,14 @@ Box roll_outline(const SubwayTrack& track, int32_t step) {
     return outline;
 }
 
-// A player left behind on the track is pushed ahead of the car, since inside its outline there may be no sector at all.
+// Whether a player left on the track is within a body's width of either end of the car, and so in its way. Inside the
+// car's outline there may be no sector at all.
+bool is_in_the_way(const Box& outline, int player) {
+    return posx[player] > outline.low.x - kBodyRadius && posx[player] < outline.high.x + kBodyRadius &&
+           posy[player] > outline.low.y && posy[player] < outline.high.y;
+}
+
+// Carries the riders, and pushes whoever is in the way ahead of the car.
 void roll(SubwayTrack& track, int32_t step) {
     const Box outline = roll_outline(track, step);
     for (const int sectnum : train_sectors(track)) {
@@ -121,8 +128,7 @@ void roll(SubwayTrack& track, int32_t step) {
         for (const int index : sprites_in_sector(sectnum)) sprite[index].x += step;
     }
     for (const int player : connected_players()) {
-        if (is_aboard(track, player) || outline.strictly_contains({posx[player], posy[player]}))
-            carry_player(player, {step, 0, 0});
+        if (is_aboard(track, player) || is_in_the_way(outline, player)) carry_player(player, {step, 0, 0});
     }
     track.subwayx += step;
 }
