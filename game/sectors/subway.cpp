@@ -113,11 +113,11 @@ Box roll_outline(const SubwayTrack& track, int32_t step) {
     return outline;
 }
 
-// Whether a player left on the track is within a body's width of either end of the car, and so in its way. Inside the
-// car's outline there may be no sector at all.
-bool is_in_the_way(const Box& outline, int player) {
-    return posx[player] > outline.low.x - kBodyRadius && posx[player] < outline.high.x + kBodyRadius &&
-           posy[player] > outline.low.y && posy[player] < outline.high.y;
+// Whether a player left on the track is nearer than a body's radius to either end of the car, and so in its way.
+// Inside the car's outline there may be no sector at all.
+bool is_in_the_way(const SubwayTrack& track, const Box& outline, int player) {
+    return cursectnum[player] == track_sector(track) && posx[player] > outline.low.x - kBodyRadius &&
+           posx[player] < outline.high.x + kBodyRadius && posy[player] > outline.low.y && posy[player] < outline.high.y;
 }
 
 // Carries the riders, and pushes whoever is in the way ahead of the car.
@@ -127,8 +127,9 @@ void roll(SubwayTrack& track, int32_t step) {
         for (const int wallnum : walls_of(sectnum)) wall[wallnum].x += step;
         for (const int index : sprites_in_sector(sectnum)) sprite[index].x += step;
     }
+    // Judged where the walls now are: judged before the step, the step could bring the car's end onto a player.
     for (const int player : connected_players()) {
-        if (is_aboard(track, player) || is_in_the_way(outline, player)) carry_player(player, {step, 0, 0});
+        if (is_aboard(track, player) || is_in_the_way(track, outline, player)) carry_player(player, {step, 0, 0});
     }
     track.subwayx += step;
 }

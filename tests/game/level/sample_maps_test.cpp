@@ -233,29 +233,33 @@ TEST_F(SampleMaps, ATrainShutsItsDoorsBeforeItMovesAndStaysOnItsTrack) {
     EXPECT_EQ(halts.size(), stops);
 }
 
-// Whoever stands on the track when the train comes is pushed along in front of it, and never left inside its walls.
+// Whoever stands on the track when the train comes is pushed along in front of it, never nearer to it than a body's
+// radius, and never left inside its walls.
 TEST_F(SampleMaps, ATrainPushesAheadWhoeverStandsOnItsTrack) {
     mission = 1;  // the terminus and one station
     newgame(mission_start_map());
     const SubwayTrack& track = classic_effects.subwaytracklist[0];
     const int rails = track.subwaytracksector[0];
     const std::vector<int> outline = outline_of_train(track);
-    const auto halted_at = [&](int stop) { return track.subwaygoalstop == stop && track.subwaypausetime < 600; };
+    constexpr int32_t kDoorsOpen = 600;  // pause time: the doors have been opening for a while
+    const auto halted_at = [&](int stop) { return track.subwaygoalstop == stop && track.subwaypausetime < kDoorsOpen; };
 
-    constexpr int32_t kStepsApart = 37;  // so that the car's end meets the player at a different point of its step
+    constexpr int32_t kHeadStart = 2000, kStepsApart = 37;  // each pass meets the car's end at another point of a step
+    constexpr int kEnoughTics = 2000;
     for (int pass = 0; pass < 4; ++pass) {
         SCOPED_TRACE(pass);
         ASSERT_TRUE(game_.run_until([&] { return halted_at(0); }));
-        const int32_t in_front = box_around(outline).high.x + 2000 + pass * kStepsApart;
+        const int32_t in_front = box_around(outline).high.x + kHeadStart + pass * kStepsApart;
         posz[0] += sector[rails].floorz - sector[cursectnum[0]].floorz;
         posx[0] = in_front;
         posy[0] = (track.subwaytracky1 + track.subwaytracky2) / 2;
         cursectnum[0] = static_cast<int16_t>(rails);
-        while (!halted_at(1) && !HasFailure()) {
+        for (int tic = 0; tic < kEnoughTics && !halted_at(1); ++tic) {
             game_.run_frames(1);
             ASSERT_EQ(game_.exit_status(), std::nullopt) << game_.output();
-            ASSERT_FALSE(box_around(outline).strictly_contains({posx[0], posy[0]})) << posx[0];
+            ASSERT_GE(posx[0] - box_around(outline).high.x, kBodyRadius) << posx[0];
         }
+        EXPECT_TRUE(halted_at(1));
         EXPECT_EQ(cursectnum[0], rails);
         EXPECT_GT(posx[0], in_front);
     }
