@@ -53,8 +53,8 @@ fuzz: test-packages
 	scripts/fuzz $(SECONDS_EACH) $(TARGETS)
 
 endurance: test-packages
-	$(call build,release,build,game_tests,-DKORVAX_TESTS=ON)
-	$(call build,asan,build/asan,game_tests)
+	$(call build,release,build,game_program_tests,-DKORVAX_TESTS=ON)
+	$(call build,asan,build/asan,game_program_tests)
 	ENDURANCE_TICS=100000 $(CTEST) --test-dir build --tests-regex Endurance
 	ENDURANCE_TICS=100000 $(CTEST) --test-dir build/asan --tests-regex Endurance
 
