@@ -22,6 +22,7 @@ namespace {
 constexpr int kCharacterFifoSize = 64;
 constexpr int kKeyNameSize = 24;
 constexpr int kFirstNonAscii = 128;
+// Locks are states, not held keys: a lit Scroll Lock, like the other two, must not stop Enter or a letter typing.
 constexpr int kLockModifiers = KMOD_NUM | KMOD_CAPS | KMOD_SCROLL;
 
 // The typed characters: a ring with its read and write positions.
