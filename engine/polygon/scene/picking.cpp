@@ -13,6 +13,7 @@ constexpr uint32_t kEverySpriteAndOverlay = 0xFFFF0000 | kOverlaid;
 Point3 direction_through(Vec2 pixel) {
     const Ray ray = ray_through(pixel);
     const Vec2 forward = to_vec2({cosglobalang, singlobalang});
+    // The field of view and the aspect shape the ray as they shape the view, so it meets what shows under the cursor.
     const Vec2 level = forward * ray.ahead + forward.turned_right() * (ray.aside.x * viewingrange / kFixedOne);
     const double down = ray.aside.y * polyview.gxyaspect * (1 << kSineShift);
     // Small enough for hitscan's products; z units are 16 times finer.
