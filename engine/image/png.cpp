@@ -74,7 +74,7 @@ bool read_image_header(ByteSpan data, Header& header) {
     reader(header.bitdepth, header.coltype, compression, filter_method, interlace);
     header.interlaced = interlace == 1;
 
-    // Only samples that index a palette or a ramp may be packed.
+    // PNG packs samples only in plain grey and palette images, so packed colour or alpha marks a broken file.
     const bool packed = header.bitdepth == 1 || header.bitdepth == 2 || header.bitdepth == 4;
     const bool known_layout = packed ? header.channels() == 1 : header.bitdepth == 8 && header.channels() > 0;
     if (!reader.ok() || header.xsiz < 1 || header.ysiz < 1 || !known_layout) return false;
