@@ -25,6 +25,7 @@ struct RepeatingPair {
             ticks_held = -1;
             return 0;
         }
+        // Counted in whole ticks, since halves would stay 0 at one tick a frame and a held key would never repeat.
         const bool acts = ticks_held < 0 || ticks_held >= kRepeatDelay;
         ticks_held = std::min(std::max(ticks_held, 0) + synctics, kRepeatDelay);
         return acts ? is_down(increase) - is_down(decrease) : 0;
