@@ -140,6 +140,7 @@ std::string settings_text(SettingsTable table) {
 
 bool write_settings_file(const std::string& path, SettingsTable table) {
     if (replace_file(path, bytes_of(settings_text(table)), kReadableByAll)) return true;
+    // Said in the log, or the choices made in this run would be gone at the next start with no word of why.
     wrenkprintf("Could not save the settings in %s.\n", path.c_str());
     return false;
 }
