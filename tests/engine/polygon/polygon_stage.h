@@ -3,14 +3,45 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+
+#include "engine/art/brightness.h"
 #include "engine/frame/drawing.h"
 #include "engine/frame/video.h"
 #include "engine/platform/opengl.h"
+#include "engine/polygon/polyrend.h"
 #include "engine/polygon/settings.h"
+#include "engine/polygon/textures/texture_loading.h"
 #include "engine/scene/camera.h"
 #include "engine/scene/sky.h"
 #include "tests/support/stage/picture.h"
 #include "tools/sampledata/kit/map_builder.h"
+
+// What a player may set from the console or the menus, which no new level or video mode puts back.
+struct PlayerSettings {
+    std::array<int32_t, 19> numbers;
+    float gamma;
+
+    static constexpr std::array<int32_t*, 19> kNumbers = {
+        &usemodels,           &usehirestile,          &usegoodalpha,       &glredbluemode,     &glpolygonmode,
+        &glnvmultisamplehint, &glsampleshading,       &gltexfiltermode,    &glanisotropy,      &gltexmaxsize,
+        &gltexmiplevel,       &glusetexcompr,         &glusetexcache,      &gltexcomprquality, &polyrendtexverbosity,
+        &glmultisample,       &polyrendtexfullbright, &usegammabrightness, &curbrightness};
+
+    static PlayerSettings now() {
+        PlayerSettings settings{{}, curgamma};
+        for (size_t i = 0; i < kNumbers.size(); ++i) settings.numbers[i] = *kNumbers[i];
+        return settings;
+    }
+
+    void apply() const {
+        for (size_t i = 0; i < kNumbers.size(); ++i) *kNumbers[i] = numbers[i];
+        curgamma = gamma;
+    }
+};
+
+// The programs' own settings, taken before any test has changed them.
+inline const PlayerSettings kSettingsAtStart = PlayerSettings::now();
 
 class PolygonStage : public Stage {
 public:
@@ -25,9 +56,11 @@ public:
         glanisotropy = 1;
     }
 
+    // A test may also have rolled the view, which the programs leave level.
     ~PolygonStage() {
-        if (rendmode != kRenderOpenGl) return;
-        EXPECT_EQ(glfunc.glGetError(), GLenum{GL_NO_ERROR});
+        if (rendmode == kRenderOpenGl) EXPECT_EQ(glfunc.glGetError(), GLenum{GL_NO_ERROR});
+        kSettingsAtStart.apply();
+        setrollangle(0);
     }
 
     static Picture look(const MapStart& from, int32_t horizon = kLevelHorizon) {
