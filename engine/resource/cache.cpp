@@ -47,7 +47,8 @@ struct Place {
 std::vector<cacheitem> cac;  // the blocks; room for all is reserved at the start
 uint8_t* cachestart = nullptr;
 size_t cachesize = 0;
-size_t agecount = 0;  // the next block to age
+size_t agecount = 0;   // the next block to age
+uint32_t regions = 0;  // regions given and forgotten: see cacheregions()
 
 size_t round_up(size_t size) {
     return (size + kAlignment - 1) & ~(kAlignment - 1);
@@ -126,6 +127,7 @@ void initcache(uint8_t* start, size_t size) {
     cac.reserve(kMaxBlocks);
     cac.assign(1, {.length = cachesize});
     agecount = 0;
+    ++regions;
     wrenkprintf("initcache(): Initialised with %zu bytes\n", cachesize);
 }
 
@@ -134,6 +136,11 @@ void uninitcache() {
     cachestart = nullptr;
     cachesize = 0;
     agecount = 0;
+    ++regions;
+}
+
+uint32_t cacheregions() {
+    return regions;
 }
 
 void allocache(uint8_t** owner, size_t size, uint8_t* lock) {

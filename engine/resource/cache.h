@@ -19,8 +19,12 @@ inline constexpr uint8_t kLockPermanent = 255;  // held for the whole run
 void initcache(uint8_t* start, size_t size);
 
 // Forgets the region and its blocks, without touching their owners, so that the region can be released.
-// An owner that is to be used with a later region must null its own pointer.
 void uninitcache();
+
+// Changes with every initcache and uninitcache. The owners of forgotten blocks are not nulled, so an owner that lives
+// on from one region to the next notes this count beside its pointer and places its block again, without reading the
+// old pointer, once the count has changed.
+uint32_t cacheregions();
 
 // Places a block, aligned to 16 bytes, and stores its address in *owner. Ends the process when *lock is kLockFree or
 // no room can be made.

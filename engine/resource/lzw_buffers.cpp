@@ -1,6 +1,8 @@
 // Placing the LZW work buffers in the memory cache.
 #include "engine/resource/lzw_buffers.h"
 
+#include <optional>
+
 #include "engine/resource/cache.h"
 
 namespace {
@@ -22,9 +24,16 @@ CachedBuffer lzwbuf5{kLzwBlockLimit};
 
 constexpr CachedBuffer* kBuffers[] = {&lzwbuf1, &lzwbuf2, &lzwbuf3, &lzwbuf4, &lzwbuf5};
 
+// The cache's region when the buffers were placed. The cache does not null the owners of a region it forgets, so a
+// new region (a second loadpics, or one after the engine's shutdown) drops the old pointers unread.
+std::optional<uint32_t> placed_in_region;
+
 }  // namespace
 
 void lzwallocate() {
+    if (placed_in_region != cacheregions())
+        for (CachedBuffer* buffer : kBuffers) buffer->data = nullptr;
+    placed_in_region = cacheregions();
     // All are locked first, so that placing one cannot evict another.
     for (CachedBuffer* buffer : kBuffers) buffer->lock = kLockHeld;
     for (CachedBuffer* buffer : kBuffers)

@@ -3,6 +3,8 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/base/files.h"
 #include "engine/resource/cache.h"
 #include "tests/support/sample_bytes.h"
@@ -13,6 +15,7 @@ namespace {
 class Lzw : public testing::Test {
 protected:
     Lzw() { initcache(region.data(), region.size()); }
+    ~Lzw() override { uninitcache(); }
 
     // The stream that dfwrite makes of the items.
     static Bytes written(const Bytes& items, size_t item_size) {
@@ -101,6 +104,29 @@ TEST_F(Lzw, NoItemsAndFailedWritesGiveZeroAndLeaveTheCacheFree) {
     allocache(&everything, region.size(), &lock);
     EXPECT_EQ(written(Bytes(16, 7), 1), kSixteenSevens);
     EXPECT_EQ(everything, nullptr);
+}
+
+// The buffers placed in the first region must not be used once the cache has moved on, whether the art was loaded
+// again (a new region at once) or the engine shut down before it (no region for a while).
+TEST_F(Lzw, StreamsFollowTheCacheToANewRegion) {
+    for (const bool shut_down_first : {false, true}) {
+        initcache(region.data(), region.size());
+        ASSERT_EQ(written(Bytes(16, 7), 1), kSixteenSevens);
+
+        if (shut_down_first) uninitcache();
+        Bytes next_region(region.size());
+        initcache(next_region.data(), next_region.size());
+        std::fill(region.begin(), region.end(), 0x5a);
+        const Bytes left_behind = region;
+
+        const Bytes original = mixed_bytes(40'000);
+        Bytes items(original.size());
+        EXPECT_EQ(read_back(written(original, 4), items, 4), std::pair(10'000, 10'000)) << shut_down_first;
+        EXPECT_TRUE(items == original) << shut_down_first;
+        EXPECT_TRUE(region == left_behind) << shut_down_first;
+        EXPECT_TRUE(next_region != Bytes(next_region.size())) << shut_down_first;
+        uninitcache();
+    }
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include "engine/resource/listing.h"
 #include "engine/resource/search_path.h"
+#include "engine/resource/zip.h"
 #include "tests/support/captured_log.h"
 #include "tests/support/scratch_folder.h"
 #include "tests/support/shell.h"
@@ -36,6 +37,15 @@ std::vector<std::pair<std::string, int32_t>> listed(std::string_view path, std::
 
 class Resources : public testing::Test {
 protected:
+    // Closes what the test opened and registered. Nothing empties the search path, but its folders lie in this
+    // test's scratch folder, which the next test does not see.
+    ~Resources() override {
+        for (kfilehandle handle = 0; handle < kMaxOpenResources; ++handle) kclose(handle);
+        uninitgroupfile();
+        kzuninit();
+        pathsearchmode = 0;
+    }
+
     ScratchFolder scratch;
     CapturedLog log;
 };
