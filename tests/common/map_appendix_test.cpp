@@ -33,7 +33,13 @@ int records_in_use() {
     return std::count_if(spriteXT.begin(), spriteXT.end(), [](const xtrecord& record) { return record.lock != 0; });
 }
 
-TEST(MapAppendix, IsWrittenByteForByteAndReadBack) {
+class MapAppendix : public testing::Test {
+protected:
+    // Starts from a map without an appendix, as loading one frees every record that an earlier map left.
+    MapAppendix() { read_map_appendix(bytes_of(kMapData)); }
+};
+
+TEST_F(MapAppendix, IsWrittenByteForByteAndReadBack) {
     spriteXT[16383] = spriteXT[7] = spriteXT[9] = kCop;
     spriteXT[9].lock = 1;  // anything but 255 is not in use
 
@@ -46,7 +52,7 @@ TEST(MapAppendix, IsWrittenByteForByteAndReadBack) {
     EXPECT_EQ(spriteXT[9], xtrecord{});
 }
 
-TEST(MapAppendix, ADamagedOneYieldsWhatCanBeTrusted) {
+TEST_F(MapAppendix, ADamagedOneYieldsWhatCanBeTrusted) {
     Bytes unsigned_file = map_file({7}, 1);
     unsigned_file.back() = '!';
     const struct {
@@ -70,7 +76,7 @@ TEST(MapAppendix, ADamagedOneYieldsWhatCanBeTrusted) {
     }
 }
 
-TEST(MapAppendix, LoadingReportsWhetherRecordsMatchSprites) {
+TEST_F(MapAppendix, LoadingReportsWhetherRecordsMatchSprites) {
     const ScratchFolder folder;
     CapturedLog log;
     put_file("plain.map", kMapData);
