@@ -63,6 +63,7 @@ void set_defaults() {
 
     totalclock = 0;
     captureformat = kCapturePng;
+    restart_screenshots();
 }
 
 // A maths library that rounds differently would change how every level plays.
@@ -117,6 +118,7 @@ int initengine() {
 void uninitengine() {
     stop_polygon_renderer();
     uninitsystem();
+    preinitialised = false;  // the platform is stopped, so the next initengine starts it again
     wrenksetlogfile(nullptr);
     unloadpics();
     unloadpalette();

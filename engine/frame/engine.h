@@ -12,7 +12,7 @@ int preinitengine();
 // not. 0, or 1 with the reason in engineerrstr.
 int initengine();
 
-// Stops the engine and the platform and closes the log. Safe at any stage of start-up.
+// Stops the engine and the platform and closes the log. Safe at any stage of start-up; initengine may follow.
 void uninitengine();
 
 // The engine's allocation entries: plain malloc and free.

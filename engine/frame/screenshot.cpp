@@ -104,6 +104,12 @@ Bytes screencapture_writeframe(const Format& format, int flags) {
 
 }  // namespace
 
+void restart_screenshots() {
+    capturename = "capt0000.xxx";
+    capturecount = 0;
+    captureatnextpage = 0;
+}
+
 int screencapture(const char* pattern, int flags) {
     if (pattern) {
         if (!is_valid_pattern(pattern)) return -1;

@@ -17,4 +17,8 @@ extern uint8_t captureatnextpage;  // flags of the capture that waits for nextpa
 // number and the three after it the format's extension. A pattern has at most 19 characters; null keeps the last one.
 // With OpenGL, a capture between nextpage and the next view saves the frame that is on the screen.
 // Returns 0 when the file is saved or the capture deferred, and -1, leaving no file, when it fails.
+// The count only grows while the engine runs, so each capture searches on from the last number used.
 int screencapture(const char* pattern, int flags);
+
+// Forgets the pattern, the count and a deferred capture: a new start of the engine counts from 0000 again.
+void restart_screenshots();

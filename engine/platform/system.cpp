@@ -67,15 +67,13 @@ void start_opengl() {
 int initsystem() {
     log_sdl_version();
     platform::find_displays();
-    std::atexit(uninitsystem);
+    [[maybe_unused]] static const int registered = std::atexit(uninitsystem);  // once, however often it restarts
     start_opengl();
     console_hooks.register_command(
         "glswapinterval", "glswapinterval: frame swap interval for OpenGL modes. 0 = no vsync, -1 = adaptive, max 8",
         set_glswapinterval);
-    if (std::getenv("WRENK_USESDLRENDERER")) {
-        wrenkputs("Will use SDL renderer if OpenGL is not available.\n");
-        usesdlrenderer = true;
-    }
+    usesdlrenderer = std::getenv("WRENK_USESDLRENDERER") != nullptr;
+    if (usesdlrenderer) wrenkputs("Will use SDL renderer if OpenGL is not available.\n");
     return 0;
 }
 

@@ -191,8 +191,7 @@ bool change_mode(const Mode& mode) {
     call_if_set(baselayer_videomodewillchange);
     shutdownvideo();
     if (!create_mode(mode)) {
-        shutdownvideo();
-        videomodereset = true;  // or asking for the old mode again would find nothing to do
+        shutdownvideo();  // which also lets the old mode be asked for again
         return false;
     }
     show_window();
@@ -258,6 +257,7 @@ void shutdownvideo() {
     platform::stop_software_presenter();
     if (sdl_window) SDL_DestroyWindow(sdl_window);
     sdl_window = nullptr;
+    videomodereset = true;
 }
 
 int setpalette() {

@@ -32,7 +32,8 @@ int setvideomode(int32_t width, int32_t height, int depth, int fullscreen_reques
 // Forgets the mode list and makes the next `setvideomode` start afresh.
 void resetvideomode();
 
-// Destroys the frame, the context and the window.
+// Destroys the frame, the context and the window, and sets `videomodereset`: asking for the same mode again, as after
+// the platform has been stopped and started, must make a new window.
 void shutdownvideo();
 
 // How the layers above follow a change of mode. Each entry may be null.

@@ -1,15 +1,40 @@
 // The console commands that control the engine's settings.
 #include <gmock/gmock.h>
 
+#include "engine/art/brightness.h"
+#include "engine/art/voxels.h"
 #include "engine/console/commands.h"
+#include "engine/console/console.h"
+#include "engine/frame/screenshot.h"
 #include "engine/platform/opengl.h"
 #include "engine/platform/program.h"
 #include "engine/platform/video.h"
+#include "engine/platform/video_modes.h"
+#include "engine/scene/view.h"
 #include "tests/support/console_screen.h"
 
 namespace {
 
-TEST(EngineCommands, ShowAndChangeTheirSettings) {
+// The commands change settings that the programs keep for the whole run; the next test gets them back.
+class EngineCommands : public testing::Test {
+protected:
+    EngineCommands() { forget_valid_modes(); }
+    ~EngineCommands() override {
+        OSD_ShowDisplay(kConsoleHide);
+        forget_valid_modes();
+        setmaxrefreshfreq(settings.refresh);
+        std::tie(captureformat, usevoxels, novoxmips, usegammabrightness, rendmode, glunavailable, bpp) =
+            settings.values;
+    }
+
+    struct {
+        std::tuple<int32_t, bool, bool, int32_t, int32_t, int32_t, int32_t> values{
+            captureformat, usevoxels, novoxmips, usegammabrightness, rendmode, glunavailable, bpp};
+        int refresh = getmaxrefreshfreq();
+    } settings;
+};
+
+TEST_F(EngineCommands, ShowAndChangeTheirSettings) {
     baselayer_init();
     OSD_ResizeDisplay(1024, 768);
     OSD_ShowDisplay(kConsoleShow);

@@ -38,7 +38,9 @@ protected:
         SDL_Init(SDL_INIT_VIDEO);
     }
     ~EngineStart() override {
+        setrendermode(kRenderClassic);  // the choice outlives the engine, as a program's setting would
         uninitengine();
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
         narrowest_refused_window = INT32_MAX;
     }
 
