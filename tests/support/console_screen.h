@@ -5,7 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/console/commands.h"
 #include "engine/console/console.h"
+#include "engine/platform/scancodes.h"
 
 struct ConsoleScreen {
     std::vector<std::string> lines;  // the text in view, oldest first, without the empty line that awaits output
@@ -36,4 +38,24 @@ inline ConsoleScreen read_console_screen() {
     OSD_SetFunctions({});
     if (!screen.lines.empty() && screen.lines.back().empty()) screen.lines.pop_back();
     return screen;
+}
+
+// The screen that the console's first values fit: 60 columns, and room for 20 rows of text.
+inline constexpr int kFirstConsoleWidth = 61 * kConsoleCellWidth;
+inline constexpr int kFirstConsoleHeight = 22 * kConsoleCellHeight;
+
+// Puts back what a test changed, as the programs and the user do: a main-loop pass runs what is queued, Down ends
+// browsing, Control-C clears the line and Insert leaves overtyping, a mode change sizes the screen, the osdrows
+// command sets the rows, and the cleanup at exit empties the registry (OSD_Init fills it anew and clears the text).
+// Nothing empties the history, so a test that browses it enters lines of its own first.
+inline void put_console_back() {
+    OSD_DispatchQueued();
+    OSD_ShowDisplay(kConsoleShow);
+    for (int entry = 0; entry < 16; ++entry) OSD_HandleKey(kKeyDown, true);
+    OSD_HandleChar('C' - 'A' + 1);
+    if (read_console_screen().overtype) OSD_HandleKey(kKeyInsert, true);
+    OSD_ResizeDisplay(kFirstConsoleWidth, kFirstConsoleHeight);
+    OSD_Dispatch("osdrows 20");
+    OSD_ShowDisplay(kConsoleHide);
+    OSD_Cleanup();
 }

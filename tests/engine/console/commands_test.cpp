@@ -35,6 +35,7 @@ class Commands : public testing::Test {
         OSD_ShowDisplay(kConsoleShow);
         OSD_RegisterFunction("note", nullptr, note);
     }
+    void TearDown() override { put_console_back(); }
 };
 
 TEST_F(Commands, ALineIsSplitIntoCommandsAndWords) {

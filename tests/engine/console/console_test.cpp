@@ -62,6 +62,7 @@ class Console : public testing::Test {
         OSD_Init();
         OSD_ShowDisplay(kConsoleShow);
     }
+    void TearDown() override { put_console_back(); }
 };
 
 TEST_F(Console, WrapsAtItsWidthAndOverwritesAfterAReturn) {
@@ -128,20 +129,27 @@ TEST_F(Console, TheCursorStaysOnTheScreen) {
     EXPECT_EQ(edit_line(), "|" + std::string(33, '-') + "en");
     play("H");
     EXPECT_EQ(edit_line(), "|start" + std::string(30, '-'));
-    play("E\rUUD");
+    play("E\rUD");
     EXPECT_EQ(edit_line(), "|");
     play("short\rUUD");
     EXPECT_EQ(edit_line(), "short|");
 }
 
+// The history is full of the test's own lines, whatever an earlier test entered: 1 to 14, a, and b the newest.
 TEST_F(Console, BrowsesItsHistory) {
-    play("U");
-    EXPECT_EQ(edit_line(), "|");
+    for (int line = 1; line <= 14; ++line) play(format_text("%d\r", line));
     play("a\r\rb\r");
+    play("UUUUUUUUUUUUUUUU");
+    EXPECT_EQ(edit_line(), "1|");
+    play("UUD");
+    EXPECT_EQ(edit_line(), "2|");
+    play(std::string(15, 'D'));
+    EXPECT_EQ(edit_line(), "|");
     const struct {
         char key;
         std::string_view shown;
-    } steps[] = {{'U', "b|"}, {'\x10', "a|"}, {'U', "a|"}, {'D', "b|"}, {'D', "|"}, {'D', "|"}, {'U', "b|"}};
+    } steps[] = {{'U', "b|"}, {'\x10', "a|"}, {'U', "14|"}, {'D', "a|"},
+                 {'D', "b|"}, {'D', "|"},     {'D', "|"},   {'U', "b|"}};
     for (const auto& [key, shown] : steps) {
         strike(key);
         EXPECT_EQ(edit_line(), shown);
