@@ -54,6 +54,11 @@ protected:
         ASSERT_TRUE(loadpalette());
         ASSERT_EQ(loadpics("tiles000.art", kCacheSize), 0);
     }
+    // As the game's shutdown does; a fifth group file would be refused.
+    void TearDown() override {
+        unloadpics();
+        uninitgroupfile();
+    }
 
     static void expect_pictures(int first, int count) {
         for (int tile = first; tile < first + count; ++tile) EXPECT_TRUE(tile_has_picture(tile)) << "tile " << tile;
