@@ -58,7 +58,9 @@ public:
 
     // A test may also have rolled the view, which the programs leave level.
     ~PolygonStage() {
-        if (rendmode == kRenderOpenGl) EXPECT_EQ(glfunc.glGetError(), GLenum{GL_NO_ERROR});
+        if (rendmode == kRenderOpenGl) {
+            EXPECT_EQ(glfunc.glGetError(), GLenum{GL_NO_ERROR});
+        }
         kSettingsAtStart.apply();
         setrollangle(0);
     }
