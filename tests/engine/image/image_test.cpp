@@ -16,6 +16,7 @@ using Pixels = std::vector<bgrapixel>;
 
 // Busy, 38 x 29 so that no block or byte boundary fits, and the same every time. Dithering would only be slow.
 const std::string kPicture = "convert -seed 7 -size 38x29 plasma:fractal -depth 8 -strip +dither ";
+const std::string kWithHole = kPicture + "-fill red -draw 'rectangle 3,3 9,9' -transparent red ";  // of 7 x 7
 const std::string kFading = kPicture + "\\( -size 38x29 gradient: \\) -alpha off -compose CopyOpacity -composite ";
 constexpr int kWidth = 38, kHeight = 29;
 constexpr bgrapixel kUntouched = 0x12345678;
@@ -82,6 +83,7 @@ TEST(Image, EqualsImageMagicksDecoding) {
         {kPicture, "plain.gif"},
         {kPicture + "-colors 5 -interlace GIF ", "interlaced.gif"},
         {kPicture + "-resize 300x300! +noise Random ", "full_table.gif"},
+        {kWithHole, "transparent.gif"},
         {kPicture + "bmp3:", "24.bmp"},
         {kPicture + "-alpha set ", "fields.bmp"},
         {kPicture + "-define bmp:subtype=RGB565 ", "565.bmp", 7},
@@ -236,6 +238,36 @@ TEST(Image, GifFillsItsScreenAroundThePicture) {
     EXPECT_EQ(decode(gif), (Pixels{0xff000000, 0xff0000ff, 0xff000000}));
     gif[12] = 49;  // a pixel aspect
     EXPECT_FALSE(decode(gif));
+}
+
+// The same picture with its colours moved into a table of the image's own, and other colours left in the global one.
+Bytes with_local_table(Bytes gif) {
+    constexpr size_t kScreenFlags = 10, kGlobalTable = 13, kDescriptorFlags = 9;
+    constexpr uint8_t kHasTable = 0x80, kTableSize = 7;
+    const uint8_t flags = gif[kScreenFlags];
+    const auto table = gif.begin() + kGlobalTable;
+    const Bytes colours(table, table + (size_t{3} << ((flags & kTableSize) + 1)));
+    std::transform(colours.begin(), colours.end(), table, [](uint8_t level) { return static_cast<uint8_t>(~level); });
+
+    size_t at = kGlobalTable + colours.size();
+    while (gif.at(at) == '!') {
+        at += 2;  // the introducer and the label, then sub-blocks up to an empty one
+        while (gif.at(at) != 0) at += gif[at] + 1;
+        ++at;
+    }
+    EXPECT_EQ(gif.at(at), ',');
+    gif.at(at + kDescriptorFlags) |= kHasTable | (flags & kTableSize);
+    gif.insert(gif.begin() + static_cast<ptrdiff_t>(at + kDescriptorFlags + 1), colours.begin(), colours.end());
+    return gif;
+}
+
+TEST(Image, AGifsOwnColourTableStandsInForTheGlobalOne) {
+    const ScratchFolder scratch;
+    put_file("local.gif", with_local_table(output_of(kWithHole + "gif:-")));
+    const std::optional<Pixels> ours = decode(file_bytes("local.gif"));
+    ASSERT_TRUE(ours);
+    EXPECT_EQ(distance_from("convert local.gif -depth 8 bgra:-", *ours), 0);
+    EXPECT_EQ(std::count(ours->begin(), ours->end(), 0), 7 * 7) << "the transparent index names a local colour";
 }
 
 TEST(Image, PngDataMayComeInAnyChunksButNeedKnownFiltersAndDepths) {
