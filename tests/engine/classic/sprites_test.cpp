@@ -24,6 +24,11 @@ protected:
         stage.put_tile(kCubeTile, flat_tile(8, 8, 1));
         tiletovox[kCubeTile] = 0;
     }
+    // The two are the user's settings, which no start of the engine resets.
+    ~Sprites() override {
+        usevoxels = voxels_were_used;
+        novoxmips = mips_were_skipped;
+    }
 
     // One red sprite of the kind, in plain view.
     spriterec& add(int kind, Point2 where = {1024, 0}) {
@@ -33,6 +38,9 @@ protected:
         added.ang = kHalfTurn;
         return added;
     }
+
+    const bool voxels_were_used = usevoxels;
+    const bool mips_were_skipped = novoxmips;
 };
 
 constexpr int kKinds[] = {kSpriteFace, kSpriteWall, kSpriteFloor, kSpriteVoxel};

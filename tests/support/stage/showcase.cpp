@@ -146,7 +146,8 @@ void put_tiles(Stage& stage) {
                        return step_of(Ramp::Wood, x % 16 == 0 ? 3 : 8 + grain(x, y / 8));
                    }));
     stage.put_tile(kSky, make_tile(256, 256, sky));
-    pskybits = 2;  // the picture goes four times round
+    pskybits = 2;  // the picture goes four times round, as a level sets it
+    for (int section = 0; section < 1 << pskybits; ++section) pskyoff[section] = 0;
     stage.put_tile(kGrate, make_tile(64, 64, [](int x, int y) {
                        return x % 16 < 3 || y % 32 < 3 ? step_of(Ramp::Grey, 20) : kClearIndex;
                    }));
