@@ -25,7 +25,7 @@ constexpr DisplayKey kDisplayKeys[] = {
     {kActionElapsedTime, kToggleTime},
     {kActionScore, kToggleScore},
     {kActionRearView, kToggleRearView, Sound::RearView, Sound::RearView},
-    {kActionPreparedItem, kTogglePreparedItem, Sound::PreparedItemOn, Sound::PreparedItemOff},
+    {kActionPreparedItem, kTogglePreparedItem, Sound::PreparedItemPanelOn, Sound::PreparedItemPanelOff},
     {kActionHealthMeter, kToggleHealthMeter, Sound::HealthMeter, Sound::HealthMeter},
     {kActionInventory, kToggleInventory},
 };

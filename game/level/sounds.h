@@ -10,9 +10,9 @@ namespace Sound {
 inline constexpr int16_t Count = 208;  // samples in the bank
 
 // Menus and panels.
-inline constexpr int16_t Beep = 24;  // also the switch to the next network level
-inline constexpr int16_t PreparedItemOn = 48;
-inline constexpr int16_t PreparedItemOff = 49;
+inline constexpr int16_t Beep = 24;                  // also the switch to the next network level
+inline constexpr int16_t PreparedItemPanelOff = 48;  // the panel of the prepared item slides out
+inline constexpr int16_t PreparedItemPanelOn = 49;   // and back in
 inline constexpr int16_t HealthMeter = 50;
 inline constexpr int16_t RearView = 51;
 inline constexpr int16_t MenuSelect = 52;

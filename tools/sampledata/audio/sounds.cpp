@@ -118,8 +118,8 @@ Recipe breakdown(double hertz) {
 Entries menus() {
     return {
         {{Sound::Beep}, chime({988, 988}, 0.09)},
-        {{Sound::PreparedItemOn}, chime({587, 880})},
-        {{Sound::PreparedItemOff}, chime({880, 587})},
+        {{Sound::PreparedItemPanelOff}, chime({880, 587})},  // falling
+        {{Sound::PreparedItemPanelOn}, chime({587, 880})},   // rising
         {{Sound::HealthMeter}, chime({698, 698})},
         {{Sound::RearView}, {0.3, {{Sine, Swell, 0, 0.2, 300, 1200}, {Hiss, Swell, 0, 0.2, 900, 3000, 0.4}}}},
         {{Sound::MenuSelect}, chime({784})},

@@ -1,0 +1,39 @@
+// The keys that act at once: the display switches and the sounds that tell which way a panel went.
+#include <gtest/gtest.h>
+
+#include "game/app/korinput.h"
+#include "game/app/korkeys.h"
+#include "game/app/koroptions.h"
+#include "game/ui/kormenu.h"
+#include "tests/game/arena.h"
+
+namespace {
+
+// Each press flips its switch and sounds the sample of the state that it leaves the switch in. Two presses put it
+// back as it was.
+TEST(DisplayKeys, SoundWhetherThePanelWasTurnedOnOrOff) {
+    const struct {
+        Action action;
+        Toggle toggle;
+        int sound_on, sound_off;  // the samples of the bank
+    } cases[] = {
+        {kActionPreparedItem, kTogglePreparedItem, 49, 48},
+        {kActionRearView, kToggleRearView, 51, 51},
+        {kActionHealthMeter, kToggleHealthMeter, 50, 50},
+    };
+    Arena arena;
+    reset_keys();
+    activemenu = kMenuNone;  // a menu would suspend these keys
+    for (const auto& [action, toggle, sound_on, sound_off] : cases) {
+        for (int press = 0; press < 2; ++press) {
+            const uint8_t before = toggles[toggle];
+            arena.sounds.clear();
+            keystatus[keys[action]] = 1;
+            korprivatekeys();
+            EXPECT_NE(toggles[toggle], before) << action;
+            EXPECT_EQ(arena.sounds, std::vector{toggles[toggle] ? sound_on : sound_off}) << action << " " << press;
+        }
+    }
+}
+
+}  // namespace
