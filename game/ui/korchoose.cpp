@@ -196,10 +196,8 @@ bool choose_from_mission_menu() {
 // The final map is played once: whatever its outcome, the game is then over.
 bool enter_finale() {
     if (allsymsdeposited == Finale::Reached) {
-        if (killedsonny) {
-            smkplayseq("finaldb");
-            smkplayseq("credits");
-        }
+        // As with the opening films, skipping one skips the rest; one that cannot be played does not.
+        if (killedsonny && smkplayseq("finaldb") != kFilmSkipped) smkplayseq("credits");
         return false;
     }
     if (allsymsdeposited == Finale::JustEarned) smkplayseq("finalb");

@@ -1,6 +1,8 @@
 // The campaign's rules and its menus, on bare rooms and blank films.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "common/map_tags.h"
 #include "engine/scene/view.h"
 #include "game/app/korargs.h"
@@ -245,6 +247,26 @@ TEST_F(Campaign, TheSeventhDepositOpensTheFinalMapWhoseLordEndsTheGame) {
     kill(ActorClass::KorLord, 2910);
     EXPECT_EQ(watch_films(), "finaldb credits");
     EXPECT_EQ(frame_shown(), 81);
+}
+
+TEST_F(Campaign, SkippingTheFinalDebriefingSkipsTheCreditsToo) {
+    MapBuilder matrix = hall();
+    matrix.room(0).lotag = SectorTag::Altar;  // of the first symbol, the only one still to lay down
+    put_file("matrix.map", matrix.file(6));
+    symbols.fill(1);
+    symbolsdeposited.fill(1);
+    symbolsdeposited[0] = 0;
+    game.start();
+    start_mission();
+    game.press(kKeySpace);
+    EXPECT_EQ(watch_films(), "finalb");
+
+    kill(ActorClass::KorLord, 2910);
+    const int debriefing = kFirstFilmColour + static_cast<int>(std::ranges::find(kFilms, "finaldb") - kFilms.begin());
+    ASSERT_TRUE(game.run_until([&] { return frame_shown() == debriefing; }));
+    game.press(kKeyEscape);
+    EXPECT_EQ(watch_films(), "");
+    EXPECT_EQ(frame_shown(), 81) << "the closing screen";
 }
 
 TEST_F(Campaign, LeavingAMapLandsAtItsStationWithHealthAndCards) {
