@@ -113,11 +113,14 @@ Box roll_outline(const SubwayTrack& track, int32_t step) {
     return outline;
 }
 
-// Whether a player left on the track is nearer than a body's radius to either end of the car, and so in its way.
-// Inside the car's outline there may be no sector at all.
-bool is_in_the_way(const SubwayTrack& track, const Box& outline, int player) {
-    return cursectnum[player] == track_sector(track) && posx[player] > outline.low.x - kBodyRadius &&
-           posx[player] < outline.high.x + kBodyRadius && posy[player] > outline.low.y && posy[player] < outline.high.y;
+// Whether a player left on the track is ahead of the car, in the way it moves, and nearer than a body's radius to its
+// leading end. Inside the car's outline there may be no sector at all. Whoever stands at the car's back is left behind.
+bool is_in_the_way(const SubwayTrack& track, const Box& outline, int32_t step, int player) {
+    if (step == 0 || cursectnum[player] != track_sector(track)) return false;
+    if (posy[player] <= outline.low.y || posy[player] >= outline.high.y) return false;
+    const int32_t middle = outline.low.x + (outline.high.x - outline.low.x) / 2;
+    if (step > 0) return posx[player] > middle && posx[player] < outline.high.x + kBodyRadius;
+    return posx[player] < middle && posx[player] > outline.low.x - kBodyRadius;
 }
 
 // Carries the riders, and pushes whoever is in the way ahead of the car.
@@ -129,7 +132,7 @@ void roll(SubwayTrack& track, int32_t step) {
     }
     // Judged where the walls now are: judged before the step, the step could bring the car's end onto a player.
     for (const int player : connected_players()) {
-        if (is_aboard(track, player) || is_in_the_way(track, outline, player)) carry_player(player, {step, 0, 0});
+        if (is_aboard(track, player) || is_in_the_way(track, outline, step, player)) carry_player(player, {step, 0, 0});
     }
     track.subwayx += step;
 }

@@ -4,6 +4,7 @@
 #include "common/map_tags.h"
 #include "game/app/korargs.h"
 #include "game/level/sounds.h"
+#include "game/player/korplayer.h"
 #include "game/sectors/classic_effects.h"
 #include "game/sectors/operate.h"
 #include "game/sectors/sector_tools.h"
@@ -115,6 +116,37 @@ TEST(Train, ShuttlesPausesWorksItsDoorsAndCarriesItsRider) {
     EXPECT_EQ(arena.times_played(Sound::TrainDoors), 8);
     EXPECT_EQ(posx[0] - wall[sector[car].wallptr].x, 500);
     EXPECT_EQ(shape(), shut);
+}
+
+// The train pushes only whoever is ahead of it, either way: someone at its back as it leaves stays on the track where
+// he was.
+TEST(Train, LeavesBehindWhoeverStandsAtItsBackAndPushesWhoeverIsAhead) {
+    MapBuilder map = yard();
+    const int car = add_subway(map, {-9000, 4000, 16000});  // its stops in order; it starts off for 4000
+    Arena arena(map);
+    const SubwayTrack& track = classic_effects.subwaytracklist[0];
+    const int rails = track.subwaytracksector[0];
+    const auto place = [] { return Point2{posx[0], posy[0]}; };
+    const auto halted_at = [&](int stop) {
+        return [&, stop] { return track.subwaygoalstop == stop && track.subwaypausetime < 600; };
+    };
+
+    const Point2 back_as_it_starts{bounding_box(car).low.x - 1, 10000};
+    Arena::put_player(back_as_it_starts);
+    ASSERT_EQ(cursectnum[0], rails);
+    ASSERT_GT(arena.run_until([&] { return track.subwayx > 2000; }), 0);
+    EXPECT_EQ(place(), back_as_it_starts);
+
+    ASSERT_GT(arena.run_until(halted_at(2)), 0);
+    const Point2 back_as_it_returns{bounding_box(car).high.x + 1, 10000};
+    Arena::put_player(back_as_it_returns);
+    ASSERT_GT(arena.run_until([&] { return track.subwayx < 14000; }), 0);
+    EXPECT_EQ(place(), back_as_it_returns);
+
+    Arena::put_player({1000, 10000});  // where it passes on its way from 4000 to -9000
+    ASSERT_GT(arena.run_until(halted_at(0)), 0);
+    EXPECT_LE(posx[0], bounding_box(car).low.x - kBodyRadius);
+    EXPECT_EQ(cursectnum[0], rails);
 }
 
 TEST(Raft, DriftsWithinItsPoolAndRevolvingDoorKeepsItsShape) {
