@@ -75,7 +75,10 @@ bool take_pivot(vehiclerecord& vehicle, int tag) {
     return false;
 }
 
+// A sector beyond the list's room is left out whole: turning its walls while its sprites and riders stay behind
+// would pull its floor from under them.
 void add_sector(vehiclerecord& vehicle, int sectnum) {
+    if (vehicle.sector_count >= kMaxVehicleSectors) return;
     for (const int wallnum : walls_of(sectnum)) {
         if (vehicle.point_count >= kMaxVehiclePoints - 1)
             crashgame("korprepareboard: vehicle #%d has too many points", sector[sectnum].hitag);

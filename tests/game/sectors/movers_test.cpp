@@ -100,6 +100,37 @@ TEST(Vehicle, RunsOverAPlayerWithinItsCrushWalls) {
     EXPECT_LT(health[0], 0);
 }
 
+// A vehicle keeps 30 sectors. The car and 29 crates make them up; a trailer, the 31st, whose walls would make the
+// crush box, stays where it is as part of the ground, and so does whoever stands on it.
+TEST(Vehicle, LeavesBehindWholeASectorBeyondItsThirtieth) {
+    MapBuilder map = yard();
+    const int car = add_vehicle(map);
+    for (wallrec* edge : map.walls(car)) edge->lotag = 0;
+    for (int crate = 0; crate < kMaxVehicleSectors - 1; ++crate) {
+        const int32_t x = -4500 + 100 * crate;
+        map.room(map.add_island(0, rectangle(x, -5064, x + 64, -5000), kOpenRoom)).hitag = VehicleTag::First;
+    }
+    const int trailer = map.add_island(0, rectangle(-5200, -4100, -4700, -3900), kOpenRoom);
+    map.room(trailer).hitag = VehicleTag::First;
+    for (wallrec* edge : map.walls(trailer)) edge->lotag = WallTag::Panel;
+    ASSERT_EQ(trailer, kMaxVehicleSectors + 1);
+
+    Arena arena(map);
+    const Point2 standing{-4950, -4000};
+    Arena::put_player(standing);
+    const auto outline = [&] {
+        std::vector<Point2> points;
+        for (const int wallnum : walls_of(trailer)) points.push_back(wall[wallnum].xy());
+        return points;
+    };
+    const std::vector<Point2> parked = outline();
+    arena.run_until([] { return sectorvehicle[0].pivot_x > -3000 || health[0] <= 0; });
+    EXPECT_GT(bounding_box(car).low.x, -3512) << "the car goes on";
+    EXPECT_EQ(outline(), parked);
+    EXPECT_EQ(std::tuple(posx[0], posy[0], cursectnum[0], health[0]),
+              std::tuple(standing.x, standing.y, trailer, kFullHealth));
+}
+
 TEST(Train, ShuttlesPausesWorksItsDoorsAndCarriesItsRider) {
     MapBuilder map = yard();
     const int car = add_subway(map, {-9000, 4000, 16000});
