@@ -14,6 +14,7 @@
 #include "engine/platform/program.h"
 #include "engine/platform/timer.h"
 #include "engine/platform/video.h"
+#include "engine/platform/video_modes.h"
 
 int16_t editstatus = 0;
 
@@ -84,6 +85,7 @@ void uninitsystem() {
     glwrenk_unloadfunctions();
     unloadgldriver();
     platform::forget_displays();
+    forget_valid_modes();  // they were found for these displays and this state of OpenGL
 }
 
 void initputs(const char* text) {

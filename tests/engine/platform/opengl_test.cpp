@@ -12,6 +12,7 @@
 #include "engine/platform/system.h"
 #include "engine/platform/video.h"
 #include "tests/support/captured_log.h"
+#include "tests/support/environment.h"
 
 using testing::HasSubstr;
 
@@ -50,7 +51,18 @@ void* driver_lookup(const char* name) {
     return reinterpret_cast<void*>(std::abort);
 }
 
-TEST(OpenGl, AnOldContextListsItsExtensionsInOneText) {
+// Whatever a test loaded, from a made-up driver or a real one, goes with the platform's shutdown.
+class OpenGl : public testing::Test {
+protected:
+    void TearDown() override {
+        uninitsystem();
+        SDL_Quit();
+    }
+
+    Environment environment;
+};
+
+TEST_F(OpenGl, AnOldContextListsItsExtensionsInOneText) {
     OSD_Init();
     driver = {.extensions = "GL_KHR_debug GL_EXT_texture_compression_dxt1  GL_ARB_debug_output",
               .missing = {"glMinSampleShadingARB"}};
@@ -62,7 +74,7 @@ TEST(OpenGl, AnOldContextListsItsExtensionsInOneText) {
               "OpenGL Extensions:\n GL_KHR_debug GL_EXT_texture_compression_dxt1 GL_ARB_debug_output\n");
 }
 
-TEST(OpenGl, UnfitDriversAreRefusedWithTheReason) {
+TEST_F(OpenGl, UnfitDriversAreRefusedWithTheReason) {
     OSD_Init();
     ASSERT_EQ(glwrenk_init(driver_lookup), 0);
     const struct {
@@ -87,7 +99,7 @@ TEST(OpenGl, UnfitDriversAreRefusedWithTheReason) {
               "OpenGL information not available.\nUse \"glinfo exts\" to list extensions.\n");
 }
 
-TEST(OpenGl, OnlyOurDialectsLinesSurvive) {
+TEST_F(OpenGl, OnlyOurDialectsLinesSurvive) {
     const struct {
         std::string_view source, adapted;
     } cases[] = {
@@ -98,8 +110,8 @@ TEST(OpenGl, OnlyOurDialectsLinesSurvive) {
     for (const auto& [source, adapted] : cases) EXPECT_EQ(select_shader_dialect(source), adapted);
 }
 
-TEST(OpenGl, ARealContextIsDescribedAndReportsBadShaders) {
-    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+TEST_F(OpenGl, ARealContextIsDescribedAndReportsBadShaders) {
+    environment.set("SDL_VIDEODRIVER", "offscreen");
     ASSERT_EQ(SDL_Init(SDL_INIT_VIDEO), 0);
     OSD_Init();
     initsystem();
@@ -115,8 +127,6 @@ TEST(OpenGl, ARealContextIsDescribedAndReportsBadShaders) {
     ASSERT_NE(without_main[0], 0u);
     EXPECT_THAT(log_of([&] { EXPECT_EQ(glwrenk_link_program(without_main), 0u); }),
                 testing::ContainsRegex("^glwrenk_link_program: link error: .*main"));
-    uninitsystem();
-    SDL_Quit();
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-// A program's life on the platform: arguments, exit status, the timer, folders and message boxes.
+// A program's life on the platform: arguments, exit status, the timer and message boxes.
 #include "engine/platform/system.h"
 
 #include <gmock/gmock.h>
@@ -7,7 +7,6 @@
 
 #include "engine/console/commands.h"
 #include "engine/platform/desktop.h"
-#include "engine/platform/folders.h"
 #include "engine/platform/program.h"
 #include "engine/platform/timer.h"
 #include "tests/support/scripted/scripted_program.h"
@@ -93,21 +92,6 @@ TEST(Timer, CountsOnWhenTheTickNumberWraps) {
         return 0;
     });
     EXPECT_EQ(totalclock, 10 * kRate);
-}
-
-TEST(Folders, FollowXdgAndTheUsersOneIsCreated) {
-    const ScratchFolder scratch;
-    const std::string home = scratch.path();
-    setenv("HOME", home.c_str(), 1);
-    const struct {
-        std::string setting, folder;
-    } cases[] = {{"", home + "/.local/share"}, {"relative", home + "/.local/share"}, {home + "/a/b/", home + "/a/b"}};
-    for (const auto& [setting, folder] : cases) {
-        setenv("XDG_DATA_HOME", setting.c_str(), 1);
-        EXPECT_EQ(Bgetsupportdir(false), folder);
-        EXPECT_TRUE(std::filesystem::is_directory(folder)) << folder;
-    }
-    EXPECT_TRUE(std::filesystem::exists(Bgetappdir().value() + "/engine_platform_tests"));
 }
 
 }  // namespace

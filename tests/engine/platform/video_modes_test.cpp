@@ -29,6 +29,7 @@ int entry_for(int width, int height, int depth, int screen) {
 
 class VideoModes : public testing::Test {
     void SetUp() override {
+        forget_valid_modes();
         addstandardvalidmodes({800, 600, 8, 1, 1});
         addvalidmode({1024, 768, 32, 1, 0, 60, -1, 7});
         addstandardvalidmodes({1440, 900, 8, 1, 0});
@@ -36,6 +37,16 @@ class VideoModes : public testing::Test {
         addstandardvalidmodes({1024, 768, 8, 0, 0});
         sortvalidmodes();
     }
+
+    // As a new start of the platform finds them again.
+    void TearDown() override {
+        forget_valid_modes();
+        setmaxrefreshfreq(refresh_limit);
+        glunavailable = gl_state;
+    }
+
+    int refresh_limit = getmaxrefreshfreq();
+    int32_t gl_state = glunavailable;
 };
 
 TEST_F(VideoModes, ARequestIsClampedAndMatched) {

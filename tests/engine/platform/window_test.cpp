@@ -16,6 +16,7 @@
 #include "engine/platform/timer.h"
 #include "engine/platform/video.h"
 #include "tests/support/captured_log.h"
+#include "tests/support/environment.h"
 #include "tests/support/virtual_display.h"
 
 using testing::EndsWith;
@@ -43,7 +44,7 @@ palentry pixel_at(const Bytes& picture, int index) {
 class RealWindow : public testing::Test {
 protected:
     void start(std::initializer_list<const char*> variables = {}) {
-        for (const char* name : variables) setenv(name, "1", 1);
+        for (const char* name : variables) environment.set(name, "1");
         ASSERT_EQ(SDL_Init(SDL_INIT_VIDEO), 0) << SDL_GetError();
         baselayer_init();
         initsystem();
@@ -51,7 +52,10 @@ protected:
         initmouse();
     }
 
+    // The console is a program's for its whole run: the next test finds it hidden, with its own key.
     void TearDown() override {
+        OSD_ShowDisplay(kConsoleHide);
+        OSD_CaptureKey(console_key);
         uninitsystem();
         SDL_Quit();
     }
@@ -77,6 +81,8 @@ protected:
         return true;
     }
 
+    Environment environment;
+    const int console_key = OSD_CaptureKey(-1);
     CapturedLog log;
     VirtualDisplay display;
 };
@@ -147,7 +153,7 @@ TEST_F(RealWindow, SdlsRendererShowsThePaletteExactly) {
 }
 
 TEST_F(RealWindow, WithoutACoreContextDeepModesFailAndPalettedOnesFallBack) {
-    setenv("MESA_GL_VERSION_OVERRIDE", "2.1", 1);
+    environment.set("MESA_GL_VERSION_OVERRIDE", "2.1");
     start();
     EXPECT_EQ(setvideomode(600, 400, 32, 0), -1);
     EXPECT_THAT(log.take(), HasSubstr("Error creating OpenGL context: "));
@@ -168,7 +174,7 @@ TEST_F(RealWindow, AfterAFailedChangeTheOldModeCanBeSetAgain) {
     ASSERT_EQ(setvideomode(600, 400, 8, 0), 0);
     EXPECT_EQ(log.take(), "");
 
-    setenv("MESA_GL_VERSION_OVERRIDE", "2.1", 1);
+    environment.set("MESA_GL_VERSION_OVERRIDE", "2.1");
     glunavailable = kGlUsable;  // so that the request is accepted, and fails only at the context
     forget_valid_modes();
     ASSERT_EQ(setvideomode(800, 600, 32, 0), -1);
