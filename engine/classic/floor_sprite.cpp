@@ -90,7 +90,7 @@ int32_t round_up(int32_t position) {
 }
 
 // Writes the rows of an edge into the columns that it passes, unless it runs from right to left.
-void trace_edge(Line& line, Point2 left, Point2 right) {
+void write_edge_rows_at_whole_columns(Line& line, Point2 left, Point2 right) {
     const int32_t first = round_up(left.x);
     const int32_t step = divshl(right.y - left.y, right.x - left.x, 16);
     qinterpolatedown16short(&line[first], round_up(right.x) - first, left.y + mulshr((first << 16) - left.x, step, 16),
@@ -106,9 +106,9 @@ Columns trace_outline(const Polygon& polygon) {
         if (polygon.points[i].x > polygon.points[rightmost].x) rightmost = i;
     }
     for (int i = leftmost; i != rightmost; i = polygon.after(i))
-        trace_edge(uwall, polygon.points[i], polygon.points[polygon.after(i)]);
+        write_edge_rows_at_whole_columns(uwall, polygon.points[i], polygon.points[polygon.after(i)]);
     for (int i = rightmost; i != leftmost; i = polygon.after(i))
-        trace_edge(dwall, polygon.points[polygon.after(i)], polygon.points[i]);
+        write_edge_rows_at_whole_columns(dwall, polygon.points[polygon.after(i)], polygon.points[i]);
 
     const Columns columns{round_up(polygon.points[leftmost].x), round_up(polygon.points[rightmost].x)};
     for (int x = columns.first; x <= std::min(columns.last, xdimen - 1); ++x) {

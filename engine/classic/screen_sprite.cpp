@@ -83,7 +83,7 @@ bool misses_rectangle(const Polygon& corners, const ScreenSprite& picture) {
 }
 
 // Writes an edge's row at the right side of each column that it leaves to the right.
-void trace_edge(Line& line, Point2 left, Point2 right, Columns limits) {
+void write_edge_rows_at_right_of_columns(Line& line, Point2 left, Point2 right, Columns limits) {
     const Columns columns = limits.within({left.x >> 16, (right.x >> 16) - 1});
     if (columns.empty()) return;
     const int64_t slope = ((int64_t{right.y} - left.y) << 16) / (int64_t{right.x} - left.x);
@@ -97,8 +97,8 @@ Columns trace_outline(const Polygon& polygon, Columns limits) {
     Columns columns{INT32_MAX, INT32_MIN};
     for (int i = 0; i < polygon.count; ++i) {
         const Point2 from = polygon.points[i];
-        trace_edge(uplc, from, polygon.after(i), limits);
-        trace_edge(dplc, polygon.after(i), from, limits);
+        write_edge_rows_at_right_of_columns(uplc, from, polygon.after(i), limits);
+        write_edge_rows_at_right_of_columns(dplc, polygon.after(i), from, limits);
         columns = {std::min(columns.first, from.x >> 16), std::max(columns.last, (from.x >> 16) - 1)};
     }
     return columns.within(limits);

@@ -55,7 +55,8 @@ void interpolate(Line& line, Columns wall_columns, const EdgeEnd& start, const E
     }
 }
 
-unsigned trace_edge(Line& line, const Projection& where, int32_t start_height, int32_t end_height) {
+unsigned write_wall_rows_clipped_to_window(Line& line, const Projection& where, int32_t start_height,
+                                           int32_t end_height) {
     const WindowEdge top(where, 0);
     const WindowEdge bottom(where, ydimen);
     const unsigned outside =
@@ -102,7 +103,7 @@ int32_t fraction_along(const wallrec& edge, Point2 ray) {
 }  // namespace
 
 unsigned owallmost(Line& line, const Projection& where, int32_t z) {
-    return trace_edge(line, where, z << kHeightShift, z << kHeightShift);
+    return write_wall_rows_clipped_to_window(line, where, z << kHeightShift, z << kHeightShift);
 }
 
 unsigned wallmost(Line& line, int scan, int sectnum, Plane plane) {
@@ -128,8 +129,9 @@ unsigned wallmost(Line& line, int scan, int sectnum, Plane plane) {
     // Where the window cuts the wall short, the height is taken along the window's side.
     const Point2 left_side{cosglobalang + sinviewingrangeglobalang, singlobalang - cosviewingrangeglobalang};
     const Point2 right_side{cosglobalang - sinviewingrangeglobalang, singlobalang + cosviewingrangeglobalang};
-    return trace_edge(line, where, height_toward(where.xb1 == 0 ? left_side : from_eye(edge.xy())),
-                      height_toward(where.xb2 == xdimen - 1 ? right_side : from_eye(wall_end(edge))));
+    return write_wall_rows_clipped_to_window(
+        line, where, height_toward(where.xb1 == 0 ? left_side : from_eye(edge.xy())),
+        height_toward(where.xb2 == xdimen - 1 ? right_side : from_eye(wall_end(edge))));
 }
 
 }  // namespace classic

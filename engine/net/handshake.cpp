@@ -57,7 +57,7 @@ bool check_presence(int player) {
 
 void receive_hello(const Route& from) {
     std::optional<int> sender = player_at(from.remote);
-    if (!sender && is_master()) sender = vacant_player();
+    if (!sender && is_master_in_master_slave_mode()) sender = vacant_player();
     if (!sender) return;
     note_heard(*sender, from);
     netsend(from, encode_datagram(Reply{static_cast<uint8_t>(*sender), static_cast<uint8_t>(numplayers), netready}));
@@ -79,7 +79,8 @@ void greet_players() {
     for (int player = numplayers - 1; player >= 0; --player) {
         if (!talks_to(player)) continue;
         Peer& peer = peers[player];
-        if (!is_master() && peer.take_turn_to_send(kHelloIntervalMs)) netsend(peer.route, encode_datagram(Hello{}));
+        if (!is_master_in_master_slave_mode() && peer.take_turn_to_send(kHelloIntervalMs))
+            netsend(peer.route, encode_datagram(Hello{}));
         if (!check_presence(player)) ready = false;
     }
     if (ready) netready = true;

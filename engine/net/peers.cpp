@@ -48,7 +48,7 @@ std::optional<int> player_at(const Address& address) {
     return std::nullopt;
 }
 
-bool is_master() {
+bool is_master_in_master_slave_mode() {
     return networkmode == kMasterSlave && myconnectindex == connecthead;
 }
 

@@ -38,7 +38,9 @@ void list_players(int count);
 // The first other player with that address.
 std::optional<int> player_at(const Address& address);
 
-bool is_master();
+// In a master-slave game, whether this machine heads the connection list or follows it. In a peer-to-peer game
+// neither holds.
+bool is_master_in_master_slave_mode();
 bool is_slave();
 
 // Whether this machine exchanges datagrams with that player's: a slave does so only with the master.

@@ -16,7 +16,8 @@
 
 namespace {
 
-bool is_master() {
+// Whether this machine's player heads the connection list, which the barrier gathers at in either network mode.
+bool is_connection_head() {
     return myconnectindex == connecthead;
 }
 
@@ -120,7 +121,7 @@ void exchange_phases(Phase own, Phase awaited) {
 
         bool waiting = false;
         for (int player : connected_players()) {
-            const bool is_partner = is_master() != (player == connecthead);
+            const bool is_partner = is_connection_head() != (player == connecthead);
             if (!is_partner || playerreadyflag[player] == awaited) continue;
             waiting = true;
             if (due) send_phase(player, own);
@@ -201,7 +202,7 @@ void getpackets() {
 
 void waitforeverybody() {
     playerreadyflag.fill(Phase::None);
-    if (is_master()) {
+    if (is_connection_head()) {
         exchange_phases(Phase::Arrived, Phase::Arrived);
         exchange_phases(Phase::Released, Phase::Released);
     } else {

@@ -113,7 +113,7 @@ void pair_with_globals(auto& state, auto&& copy) {
     copy(state.goreflag, goreflag);
 }
 
-bool is_sound(const GunState& state, int player) {
+bool is_valid_for_player(const GunState& state, int player) {
     const int gun = state.lastgun[player];
     const int phase = state.firedonetics[player];
     return is_gun(gun) && state.fireseq[player] >= 0 && state.fireseq[player] <= guntype[gun].last_frame() &&
@@ -193,7 +193,7 @@ void korgunsave(ByteWriter& writer) {
 std::optional<GunState> read_gun_state(ByteReader& reader) {
     const auto state = reader.read<GunState>();
     for (int player = 0; player < kMaxPlayers; ++player)
-        if (!is_sound(state, player)) return std::nullopt;
+        if (!is_valid_for_player(state, player)) return std::nullopt;
     return reader.ok() ? std::optional(state) : std::nullopt;
 }
 

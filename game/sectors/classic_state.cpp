@@ -68,37 +68,37 @@ void all_fields(auto& io, ClassicEffects& lists) {
     subway_fields(io, lists);
 }
 
-bool is_sound(const DragSector& drag, WorldSize world) {
+bool is_valid_in_world(const DragSector& drag, WorldSize world) {
     return is_index(drag.sector, world.sectors);
 }
 
-bool is_sound(const SwingingDoor& door, WorldSize world) {
+bool is_valid_in_world(const SwingingDoor& door, WorldSize world) {
     return is_index(door.swingsector, world.sectors) &&
            holds_indexes(door.swingwall, door.swingwall.size(), world.walls);
 }
 
-bool is_sound(const RevolvingDoor& door, WorldSize world) {
+bool is_valid_in_world(const RevolvingDoor& door, WorldSize world) {
     return is_index(door.revolvesector, world.sectors);
 }
 
-bool is_sound(const SubwayTrack& track, WorldSize world) {
+bool is_valid_in_world(const SubwayTrack& track, WorldSize world) {
     return track.subwaynumsectors > 0 &&
            holds_indexes(track.subwaytracksector, track.subwaynumsectors, world.sectors) &&
            is_index(track.subwaystopcnt, kMaxSubwayStops + 1) &&
            is_index(track.subwaygoalstop, std::max(track.subwaystopcnt, 1));
 }
 
-bool is_sound(const ClassicEffects& lists, WorldSize world) {
-    const auto sound_mover = [world](const auto& mover) { return is_sound(mover, world); };
+bool is_valid_in_world(const ClassicEffects& lists, WorldSize world) {
+    const auto valid_mover = [world](const auto& mover) { return is_valid_in_world(mover, world); };
     return holds_indexes(lists.rotatespritelist, lists.rotatespritecnt, kMaxSprites) &&
            holds_indexes(lists.warpsectorlist, lists.warpsectorcnt, world.sectors) &&
            holds_indexes(lists.xpanningsectorlist, lists.xpanningsectorcnt, world.sectors) &&
            holds_indexes(lists.ypanningwalllist, lists.ypanningwallcnt, world.walls) &&
            holds_indexes(lists.floorpanninglist, lists.floorpanningcnt, world.sectors) &&
-           holds_sound_entries(lists.dragsectorlist, lists.dragsectorcnt, sound_mover) &&
-           holds_sound_entries(lists.swinglist, lists.swingcnt, sound_mover) &&
-           holds_sound_entries(lists.revolvelist, lists.revolvecnt, sound_mover) &&
-           holds_sound_entries(lists.subwaytracklist, lists.subwaytrackcnt, sound_mover);
+           holds_valid_entries(lists.dragsectorlist, lists.dragsectorcnt, valid_mover) &&
+           holds_valid_entries(lists.swinglist, lists.swingcnt, valid_mover) &&
+           holds_valid_entries(lists.revolvelist, lists.revolvecnt, valid_mover) &&
+           holds_valid_entries(lists.subwaytracklist, lists.subwaytrackcnt, valid_mover);
 }
 
 }  // namespace
@@ -110,7 +110,7 @@ void save_classic_effects(ByteWriter& writer) {
 std::optional<ClassicEffects> read_classic_effects(ByteReader& reader, WorldSize world) {
     ClassicEffects saved;
     all_fields(reader, saved);
-    if (!reader.ok() || !is_sound(saved, world)) return std::nullopt;
+    if (!reader.ok() || !is_valid_in_world(saved, world)) return std::nullopt;
     return saved;
 }
 

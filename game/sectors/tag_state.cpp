@@ -121,26 +121,26 @@ bool is_up_to(Enum value, Enum last) {
     return value >= Enum{} && value <= last;
 }
 
-bool is_sound(const delayfuncrecord& call, WorldSize) {
+bool is_valid_in_world(const delayfuncrecord& call, WorldSize) {
     return call.routine == stoploop || (call.routine == operatesprite && is_index(call.argument, kMaxSprites));
 }
 
-bool is_sound(const sectoreffectrecord& effect, WorldSize world) {
+bool is_valid_in_world(const sectoreffectrecord& effect, WorldSize world) {
     return is_index_or_none(effect.teleport_sector, world.sectors);
 }
 
-bool is_sound(const doorrecord& door, WorldSize world) {
+bool is_valid_in_world(const doorrecord& door, WorldSize world) {
     return is_door_tag(door.type) && is_up_to(door.state, DoorState::Opened) && is_index(door.sector, world.sectors) &&
            holds_indexes(door.walls, door.walls.size(), world.walls);
 }
 
-bool is_sound(const floordoorrecord& door, WorldSize world) {
+bool is_valid_in_world(const floordoorrecord& door, WorldSize world) {
     return is_up_to(door.state, FloorDoorState::Open) && is_index(door.sector, world.sectors) &&
            holds_indexes(door.panel_wall, door.panel_wall.size(), world.walls) &&
            is_index(door.direction, kFloorDoorDirections);
 }
 
-bool is_sound(const SavedVehicle& saved, WorldSize world) {
+bool is_valid_in_world(const SavedVehicle& saved, WorldSize world) {
     const vehiclerecord& vehicle = saved.record;
     const int track_points = std::max<int>(vehicle.track_point_count, 1);
     return holds_indexes(vehicle.points, vehicle.point_count, world.walls) &&
@@ -150,28 +150,28 @@ bool is_sound(const SavedVehicle& saved, WorldSize world) {
            is_index(vehicle.next_track_point, track_points) && is_index(vehicle.last_track_point, track_points);
 }
 
-bool is_sound(const spriteelevrecord& lift, WorldSize) {
+bool is_valid_in_world(const spriteelevrecord& lift, WorldSize) {
     return is_up_to(lift.state, SpriteElevatorState::ChoosingLevel) &&
            holds_indexes(lift.parts, lift.part_count, kMaxSprites) &&
            holds_indexes(lift.doors, lift.door_count, kMaxSprites) && is_index(lift.top_level, kMaxElevatorLevels) &&
            is_index(lift.level, lift.top_level + 1);
 }
 
-bool is_sound(const mapsndfxrecord& source, WorldSize world) {
+bool is_valid_in_world(const mapsndfxrecord& source, WorldSize world) {
     return is_index(source.sector, world.sectors) && is_up_to(source.kind, MapSoundKind::Switched);
 }
 
-bool is_sound(const TagState& state, WorldSize world) {
-    const auto all_sound = [world](const auto& records) {
+bool is_valid_in_world(const TagState& state, WorldSize world) {
+    const auto all_valid = [world](const auto& records) {
         return std::all_of(records.begin(), records.end(),
-                           [world](const auto& record) { return is_sound(record, world); });
+                           [world](const auto& record) { return is_valid_in_world(record, world); });
     };
     const auto names_floor_door = [&state](int32_t door) { return is_index_or_none(door, state.floor_doors.size()); };
 
-    return all_sound(state.delayed_calls) && all_sound(state.effects) && all_sound(state.doors) &&
-           all_sound(state.floor_doors) && all_sound(state.vehicles) && all_sound(state.sprite_elevators) &&
-           all_sound(state.map_sounds) && holds_indexes(state.effect_sectors, state.effects.size(), world.sectors) &&
-           holds_sound_entries(state.floor_door_of_sector, kMaxSectors, names_floor_door);
+    return all_valid(state.delayed_calls) && all_valid(state.effects) && all_valid(state.doors) &&
+           all_valid(state.floor_doors) && all_valid(state.vehicles) && all_valid(state.sprite_elevators) &&
+           all_valid(state.map_sounds) && holds_indexes(state.effect_sectors, state.effects.size(), world.sectors) &&
+           holds_valid_entries(state.floor_door_of_sector, kMaxSectors, names_floor_door);
 }
 
 template <class Record, size_t Capacity>
@@ -207,7 +207,7 @@ void kortagsave(ByteWriter& writer) {
 std::optional<TagState> read_tag_state(ByteReader& reader, WorldSize world) {
     TagState state;
     reader(state);
-    if (!reader.ok() || !is_sound(state, world)) return std::nullopt;
+    if (!reader.ok() || !is_valid_in_world(state, world)) return std::nullopt;
     return state;
 }
 

@@ -21,12 +21,12 @@ constexpr bool is_index_or_none(int64_t index, int64_t limit) {
 
 // Whether `count` entries fit the table, and each of them passes the test.
 template <class Entry, size_t Capacity>
-bool holds_sound_entries(const std::array<Entry, Capacity>& table, int count, auto is_sound) {
-    return is_index(count, Capacity + 1) && std::all_of(table.begin(), table.begin() + count, is_sound);
+bool holds_valid_entries(const std::array<Entry, Capacity>& table, int count, auto is_valid) {
+    return is_index(count, Capacity + 1) && std::all_of(table.begin(), table.begin() + count, is_valid);
 }
 
 // The same for entries that are indexes below `limit`.
 template <class Index, size_t Capacity>
 bool holds_indexes(const std::array<Index, Capacity>& table, int count, int limit) {
-    return holds_sound_entries(table, count, [limit](Index index) { return is_index(index, limit); });
+    return holds_valid_entries(table, count, [limit](Index index) { return is_index(index, limit); });
 }
