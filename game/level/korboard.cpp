@@ -108,6 +108,7 @@ void reset_player(int player) {
     horiz[player] = kLevelHorizon;
     zoom[player] = kStartZoom;
     remember_player_position(player);
+    bring_to_rest(player);
 
     dimensionmode[player] = ViewMode::Normal;
     playersprite[player] = -1;

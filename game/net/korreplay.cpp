@@ -19,10 +19,6 @@ namespace {
 void restart_level() {
     prepareboard(boardfilename);
     for (int player : connected_players()) initplayersprite(player);
-    // Preparing a level leaves these as they are, and a jump in progress would bend the whole replay.
-    hvel = {};
-    oflags = {};
-    autocenter = {};
     totalclock = lockclock = ototalclock = gotlastpacketclock = 0;
 }
 

@@ -51,6 +51,12 @@ void remember_player_position(int player) {
     ocursectnum[player] = cursectnum[player];
 }
 
+void bring_to_rest(int player) {
+    hvel[player] = 0;
+    oflags[player] = 0;
+    autocenter[player] = false;
+}
+
 // Until the first level is prepared `playersprite` is 0, so this does nothing while there are no sprite lists.
 void initplayersprite(int player) {
     if (playersprite[player] >= 0) return;

@@ -86,6 +86,9 @@ void remember_player_position(int player);
 // Applies the running tic's input to the player: movement, use, fire, the map key, death and respawn.
 void processinput(int player);
 
+// A player arrives on a level at rest: no jump or fall under way, no key held from before, the view not recentring.
+void bring_to_rest(int player);
+
 // Creates the player's sprite and restores the player, unless there is a sprite already.
 void initplayersprite(int player);
 

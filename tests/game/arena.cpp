@@ -13,9 +13,12 @@
 #include "game/app/koroptions.h"
 #include "game/level/koranimate.h"
 #include "game/level/korboard.h"
+#include "game/level/kormission.h"
 #include "game/player/korgun.h"
+#include "game/player/korplayer.h"
 #include "game/sectors/classic_effects.h"
 #include "game/sectors/kortag.h"
+#include "game/ui/kormenu.h"
 
 namespace {
 
@@ -66,9 +69,12 @@ std::vector<int> all_with_status(int status) {
 Arena::Arena(const MapBuilder& map) {
     current = this;
     size_tiles();
+    // As a game loaded at the start of a mission, from the menu, which then closes.
+    korloadmissioninfo({.difficulty = kDifficultyMedium});
+    clear_mission_outcome();
+    initmenu();
     initsingleplayers();
     clear_tic_state();
-    difficulty = kDifficultyMedium;
     boardfilename = "arena.map";
     goreflag = true;
     randomseed = kLevelRandomSeed;
@@ -83,6 +89,7 @@ Arena::Arena(const MapBuilder& map) {
     korpreptags();
 
     playersprite[0] = -1;
+    bring_to_rest(0);
     put_player({start.x, start.y}, start.ang);
     initplayersprite(0);
     select_gun(Gun::Pistol);

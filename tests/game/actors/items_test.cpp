@@ -133,6 +133,7 @@ TEST(SpriteViews, ShowTheSideThatFacesTheViewer) {
 }
 
 TEST(SpriteViews, InterpolateEffectsAndMarkOnlyWhatIsSeenAhead) {
+    Arena arena;  // its records start unseen
     tsprite[0] = {.x = 200000, .statnum = Status::Puff, .owner = 9, .extra = 4};
     osprite[9] = {100000, 0, 0};
     smoothratio = 49152;

@@ -8,12 +8,14 @@
 #include "engine/world/sprite_lists.h"
 #include "game/app/korargs.h"
 #include "game/app/koroptions.h"
+#include "game/app/kortic.h"
 #include "game/level/koranimate.h"
 #include "game/level/korboard.h"
 #include "game/level/korspots.h"
 #include "game/level/korsprite.h"
 #include "game/level/statuses.h"
 #include "game/level/tiles.h"
+#include "game/player/korplayer.h"
 #include "tests/game/small_game.h"
 
 namespace {
@@ -136,6 +138,17 @@ TEST(Preparation, ANetworkGameScattersItsGunsInPlainRooms) {
     }
     EXPECT_THAT(items, testing::UnorderedElementsAre(3090, 3091, 3093, 3094, 3095));
     EXPECT_EQ(netstartspot().x, 500);
+}
+
+// A jump, a held key or a recentring view that a level was left with does not carry over into the next.
+TEST(Preparation, StartsThePlayersAtRest) {
+    SmallGame game;
+    game.play();
+    hvel[0] = 4096;
+    oflags[0] = kInputUse;
+    autocenter[0] = true;
+    newgame("room.map");
+    EXPECT_EQ(std::tuple(hvel[0], oflags[0], autocenter[0]), std::tuple(0, 0, false));
 }
 
 TEST(ValueAnimator, AcceleratesStopsOnTheGoalAndKeepsItsSlotsDense) {

@@ -41,6 +41,7 @@ TEST(Landing, CostsByHeightFallenUnlessInvulnerable) {
     } cases[] = {{2, false, 65535, 1000, 1000}, {2, false, 65536, 1000, 800}, {1, false, 65536, 1000, 900},
                  {2, false, 98304, 950, 600},   {3, false, 131072, 800, 0},   {2, false, 163840, 750, 0},
                  {1, false, 196608, -1, 1000},  {3, true, 163840, 1000, 1000}};
+    const Toggles cheats = toggles;
     goreflag = false;
     for (const auto& [level, invulnerable, fallen, health_left, stun_left] : cases) {
         difficulty = level;
@@ -53,6 +54,7 @@ TEST(Landing, CostsByHeightFallenUnlessInvulnerable) {
         EXPECT_EQ(std::tuple(health[0], stun[0]), std::tuple(health_left, stun_left)) << level << " " << fallen;
         EXPECT_EQ(std::tuple(posz[0], hvel[0], fallz[0]), std::tuple(-1024, 0, 0));
     }
+    toggles = cheats;  // a cheat outlasts a level, so no level that follows would turn it off
 }
 
 }  // namespace
