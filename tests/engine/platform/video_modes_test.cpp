@@ -28,8 +28,11 @@ int entry_for(int width, int height, int depth, int screen) {
 }
 
 class VideoModes : public testing::Test {
+    // The list as a platform with OpenGL and no limit of refresh rate would make it.
     void SetUp() override {
         forget_valid_modes();
+        setmaxrefreshfreq(0);
+        glunavailable = kGlUsable;
         addstandardvalidmodes({800, 600, 8, 1, 1});
         addvalidmode({1024, 768, 32, 1, 0, 60, -1, 7});
         addstandardvalidmodes({1440, 900, 8, 1, 0});

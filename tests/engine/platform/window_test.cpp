@@ -15,6 +15,7 @@
 #include "engine/platform/system.h"
 #include "engine/platform/timer.h"
 #include "engine/platform/video.h"
+#include "engine/platform/video_modes.h"
 #include "tests/support/captured_log.h"
 #include "tests/support/environment.h"
 #include "tests/support/virtual_display.h"
@@ -52,10 +53,11 @@ protected:
         initmouse();
     }
 
-    // The console is a program's for its whole run: the next test finds it hidden, with its own key.
+    // The console and the refresh limit are a program's for its whole run: the next test finds them as they were.
     void TearDown() override {
         OSD_ShowDisplay(kConsoleHide);
         OSD_CaptureKey(console_key);
+        setmaxrefreshfreq(refresh_limit);
         uninitsystem();
         SDL_Quit();
     }
@@ -83,6 +85,7 @@ protected:
 
     Environment environment;
     const int console_key = OSD_CaptureKey(-1);
+    const int refresh_limit = getmaxrefreshfreq();
     CapturedLog log;
     VirtualDisplay display;
 };
