@@ -151,6 +151,18 @@ TEST_F(OpenGlVideoState, AFailedChangeOfModeBringsBackAWorkingContext) {
     expect_clearview_to_fill_just_the_window();
 }
 
+// A stopped engine has stopped the platform too, so its next start finds the driver again and makes a new window
+// even for the mode it had.
+TEST_F(OpenGlVideoState, AStoppedEngineStartsAgainInTheSameMode) {
+    ASSERT_EQ(setgamemode(0, 320, 200, 32), 0);
+    uninitengine();
+    ASSERT_EQ(initengine(), 0);
+    ASSERT_EQ(loadpics("tiles000.art", 65536), 0);
+    ASSERT_EQ(setgamemode(0, 320, 200, 32), 0);
+    EXPECT_EQ(getrendermode(), kRenderOpenGl);
+    expect_clearview_to_fill_just_the_window();
+}
+
 TEST_F(VideoState, DrawingIntoTilesNestsAndIsUndone) {
     setview(10, 5, 19, 9);
     setrendermode(kRenderFlatPolygons);
