@@ -91,13 +91,13 @@ VirtualDisplay::VirtualDisplay(int width, int height)
                format_text("exec Xvfb -displayfd 1 -noreset -nolisten tcp -screen 0 %dx%dx24 2>/dev/null", width,
                            height)}) {
     if (!server_.wait_for_output("\n")) throw std::runtime_error("Xvfb did not start");
-    setenv("DISPLAY", format_text(":%d", leading_integer(server_.output())).c_str(), 1);
-    unsetenv("WAYLAND_DISPLAY");
-    setenv("GDK_BACKEND", "x11", 1);
-    setenv("GSETTINGS_BACKEND", "memory", 1);  // file panels would store their state in the user's desktop
-    setenv("NO_AT_BRIDGE", "1", 1);            // there is no accessibility bus here, and looking for one leaks
-    setenv("SDL_VIDEODRIVER", "x11", 1);
-    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    environment_.set("DISPLAY", format_text(":%d", leading_integer(server_.output())));
+    environment_.unset("WAYLAND_DISPLAY");
+    environment_.set("GDK_BACKEND", "x11");
+    environment_.set("GSETTINGS_BACKEND", "memory");  // file panels would store their state in the user's desktop
+    environment_.set("NO_AT_BRIDGE", "1");            // there is no accessibility bus here, and looking for one leaks
+    environment_.set("SDL_VIDEODRIVER", "x11");
+    environment_.set("SDL_AUDIODRIVER", "dummy");
 }
 
 std::string VirtualDisplay::xdotool(const std::string& arguments) const {

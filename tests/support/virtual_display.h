@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/base/bytes.h"
+#include "tests/support/environment.h"
 
 // Asks every few milliseconds; false when the condition is still not met after half a minute.
 [[nodiscard]] bool eventually(const std::function<bool()>& condition);
@@ -41,6 +42,8 @@ private:
 void keep_desktop_program_here();
 
 // Starts Xvfb, with no window manager, and points this process and its children at it, with sound going nowhere.
+// When it goes the variables are put back, so that nothing later in the process finds a display number that another
+// process's server may have taken by then.
 class VirtualDisplay {
 public:
     explicit VirtualDisplay(int width = 1440, int height = 900);
@@ -65,5 +68,6 @@ public:
     Bytes capture(int x, int y, int width, int height) const;
 
 private:
+    Environment environment_;
     ChildProcess server_;
 };
