@@ -16,6 +16,7 @@
 #include "engine/platform/timer.h"
 #include "engine/platform/video.h"
 #include "engine/platform/video_modes.h"
+#include "tests/engine/platform/real_window.h"
 #include "tests/support/captured_log.h"
 #include "tests/support/environment.h"
 #include "tests/support/virtual_display.h"
@@ -24,71 +25,6 @@ using testing::EndsWith;
 using testing::HasSubstr;
 
 namespace {
-
-// Neighbours differ both ways, so that a shift by a pixel or a flip shows.
-uint8_t pattern_at(int x, int y) {
-    return static_cast<uint8_t>(x + 3 * y);
-}
-
-void draw_pattern() {
-    for (int index = 0; index < 256; ++index)
-        curpalettefaded[index] = {uint8_t(index), uint8_t(255 - index), uint8_t(index * 7)};
-    setpalette();
-    for (int y = 0; y < yres; ++y)
-        for (int x = 0; x < xres; ++x) frameplace[ylookup[y] + x] = pattern_at(x, y);
-}
-
-palentry pixel_at(const Bytes& picture, int index) {
-    return {picture.at(index * 3), picture.at(index * 3 + 1), picture.at(index * 3 + 2)};
-}
-
-class RealWindow : public testing::Test {
-protected:
-    void start(std::initializer_list<const char*> variables = {}) {
-        for (const char* name : variables) environment.set(name, "1");
-        ASSERT_EQ(SDL_Init(SDL_INIT_VIDEO), 0) << SDL_GetError();
-        baselayer_init();
-        initsystem();
-        initinput();
-        initmouse();
-    }
-
-    // The console and the refresh limit are a program's for its whole run: the next test finds them as they were.
-    void TearDown() override {
-        OSD_ShowDisplay(kConsoleHide);
-        OSD_CaptureKey(console_key);
-        setmaxrefreshfreq(refresh_limit);
-        uninitsystem();
-        SDL_Quit();
-    }
-
-    // Pumps events and shows the frame until the condition holds.
-    static bool run_until(const std::function<bool()>& condition) {
-        return eventually([&] {
-            handleevents();
-            OSD_DispatchQueued();
-            showframe();
-            return condition();
-        });
-    }
-
-    // The window is centred.
-    Bytes picture() const { return display.capture((1440 - xres) / 2, (900 - yres) / 2, xres, yres); }
-
-    bool shows_the_pattern_exactly() const {
-        const Bytes seen = picture();
-        for (int y = 0; y < yres; ++y)
-            for (int x = 0; x < xres; ++x)
-                if (pixel_at(seen, y * xres + x) != curpalettefaded[pattern_at(x, y)]) return false;
-        return true;
-    }
-
-    Environment environment;
-    const int console_key = OSD_CaptureKey(-1);
-    const int refresh_limit = getmaxrefreshfreq();
-    CapturedLog log;
-    VirtualDisplay display;
-};
 
 TEST_F(RealWindow, OpenGlShowsThePaletteExactlyAndThenGamma) {
     start();
@@ -151,42 +87,6 @@ TEST_F(RealWindow, WithoutOpenGlThereAreOnlyPalettedModes) {
 TEST_F(RealWindow, SdlsRendererShowsThePaletteExactly) {
     start({"WRENK_NOGL", "WRENK_USESDLRENDERER"});
     ASSERT_EQ(setvideomode(600, 400, 8, 0), 0);
-    draw_pattern();
-    EXPECT_TRUE(run_until([&] { return shows_the_pattern_exactly(); }));
-}
-
-TEST_F(RealWindow, WithoutACoreContextDeepModesFailAndPalettedOnesFallBack) {
-    environment.set("MESA_GL_VERSION_OVERRIDE", "2.1");
-    start();
-    EXPECT_EQ(setvideomode(600, 400, 32, 0), -1);
-    EXPECT_THAT(log.take(), HasSubstr("Error creating OpenGL context: "));
-
-    ASSERT_EQ(setvideomode(600, 400, 8, 0), 0);
-    EXPECT_THAT(log.take(),
-                EndsWith("Falling back to non-OpenGL render.\nSetting video mode 600x400 (8-bit windowed)\n"));
-    EXPECT_EQ(glunavailable, 1);
-    EXPECT_TRUE(mouseacquired);
-    draw_pattern();
-    EXPECT_TRUE(run_until([&] { return shows_the_pattern_exactly(); }));
-}
-
-TEST_F(RealWindow, AfterAFailedChangeTheOldModeCanBeSetAgain) {
-    start({"WRENK_NOGL"});
-    ASSERT_EQ(setvideomode(600, 400, 8, 0), 0);
-    log.take();
-    ASSERT_EQ(setvideomode(600, 400, 8, 0), 0);
-    EXPECT_EQ(log.take(), "");
-
-    environment.set("MESA_GL_VERSION_OVERRIDE", "2.1");
-    glunavailable = kGlUsable;  // so that the request is accepted, and fails only at the context
-    forget_valid_modes();
-    ASSERT_EQ(setvideomode(800, 600, 32, 0), -1);
-    EXPECT_EQ(frameplace, nullptr);
-    showframe();
-
-    glunavailable = kGlSwitchedOff;
-    ASSERT_EQ(setvideomode(600, 400, 8, 0), 0);
-    EXPECT_TRUE(mouseacquired);
     draw_pattern();
     EXPECT_TRUE(run_until([&] { return shows_the_pattern_exactly(); }));
 }
