@@ -13,7 +13,6 @@ constexpr int32_t kNoSlot = -1;
 constexpr double kNaturalScale = 65536;
 
 int32_t lastvoxid = kNoSlot;  // the slot that tiles are now given
-int32_t nextvoxid = 0;        // the first free slot
 
 enum class VoxelWord { Tile, FirstTile, LastTile, Scale };
 constexpr Keyword<VoxelWord> voxeltokens[] = {
@@ -23,18 +22,25 @@ constexpr Keyword<VoxelWord> voxeltokens[] = {
     {"scale", VoxelWord::Scale},
 };
 
+// The slots are given out in turn, and a failed load leaves its slot empty for the next. The engine's own record of
+// what each holds is the count, so that the reader starts from the first slot again when the engine empties them.
+int first_free_slot() {
+    const auto is_empty = [](const std::array<uint8_t*, kVoxelLevels>& levels) { return levels[0] == nullptr; };
+    return static_cast<int>(std::ranges::find_if(voxoff, is_empty) - voxoff.begin());
+}
+
 // Reads a file name, and loads that file into the next slot.
 bool load_voxel(const Statement& statement) {
     std::string filename;
     if (!statement.text(filename)) return false;
 
     lastvoxid = kNoSlot;
-    if (nextvoxid == kMaxVoxels) {
+    if (const int slot = first_free_slot(); slot == kMaxVoxels) {
         wrenkputs("Maximum number of voxels already defined.\n");
-    } else if (qloadkvx(nextvoxid, filename) != 0) {
+    } else if (qloadkvx(slot, filename) != 0) {
         wrenkprintf("Failure loading voxel file \"%s\"\n", filename.c_str());
     } else {
-        lastvoxid = nextvoxid++;
+        lastvoxid = slot;
     }
     return lastvoxid != kNoSlot;
 }

@@ -1,9 +1,8 @@
-// Starting and leaving the editor: its command line, settings, console commands and quit prompt.
+// Starting and leaving the editor: its settings, console commands and quit prompt.
 #include <gmock/gmock.h>
 
 #include "editor/app/board.h"
 #include "editor/app/camera.h"
-#include "editor/app/command_line.h"
 #include "editor/app/settings.h"
 #include "engine/platform/video.h"
 #include "engine/scene/view.h"
@@ -11,31 +10,11 @@
 #include "tests/support/full_disk.h"
 #include "tools/sampledata/kit/group_writer.h"
 
-using testing::ElementsAre;
 using testing::HasSubstr;
 
 namespace {
 
 constexpr int kFloorRow = 470;
-
-TEST(CommandLine, NamesTheMapAndTheGroupFiles) {
-    const std::string long_name(2000, 'x');
-    const struct {
-        std::vector<const char*> arguments;
-        std::string map;
-    } cases[] = {
-        {{}, "newboard.map"},
-        {{"-odd", "first", "second"}, "first.map"},
-        {{"level.bak"}, "level.bak"},
-        {{"./level"}, "./level"},
-        {{"-g", "more.grp"}, "newboard.map"},
-        {{long_name.c_str()}, long_name.substr(0, 1019) + ".map"},
-    };
-    for (const auto& [arguments, map] : cases) EXPECT_EQ(read_command_line(arguments).map_path, map);
-
-    const std::vector<const char*> groups = {"-g", "a.grp", "-grp", "-b.zip", "-g"};
-    EXPECT_THAT(read_command_line(groups).group_files, ElementsAre("a.grp", "-b.zip"));
-}
 
 TEST(EditorStart, HelpEndsItBeforeAnythingIsWritten) {
     SmallEditor editor;
@@ -113,17 +92,6 @@ TEST(EditorSettings, AreCleanedAndRewrittenInFull) {
          {"\nforcesetup = 0\n", "\nbrightness = 15\n", "\nmousesensitivity = 1.5\n", "\nxdim3d = 640\n",
           "\nrenderer = 2\n", "\nkeyforward = 11\n", "\nkeyrun = 2A\n", "\nkeyconsole = 45\n"})
         EXPECT_THAT(written, HasSubstr(line));
-}
-
-TEST(EditorSettings, TheDisplayNumberSharesAWordWithTheFullscreenFlag) {
-    const ScratchFolder folder;
-    put_file("in.cfg", "fullscreen = 1 display = 2 brightness = -3");
-    brightness = 4;
-    ASSERT_EQ(loadsetup("in.cfg"), 0);
-    EXPECT_EQ(fullscreen, 0x201);
-    EXPECT_EQ(brightness, 4);
-    ASSERT_EQ(writesetup("out.cfg"), 0);
-    EXPECT_THAT(file_text("out.cfg"), testing::AllOf(HasSubstr("\nfullscreen = 1\n"), HasSubstr("\ndisplay = 2\n")));
 }
 
 TEST(EditorConsole, CommandsCheckTheirArguments) {

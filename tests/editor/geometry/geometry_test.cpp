@@ -371,6 +371,7 @@ TEST(RandomEdits, KeepTheLayoutConsistent) {
     const auto any_point = [&] { return Point2{below(6) * 1024, below(6) * 1024}; };
     const auto any_vertex = [&] { return wall[below(numwalls)].xy(); };
 
+    row_of_rooms(2).install();
     for (int step = 0; step < 20000; ++step) {
         if (numwalls == 0 || numwalls > 150) row_of_rooms(2).install();
         const int w = below(numwalls), s = below(numsectors), kind = below(11);

@@ -16,6 +16,7 @@ TEST(TextureFit, TheRepeatFollowsTheLengthWithinAByte) {
     } cases[] = {{1024, 8, 8}, {16, 8, 1}, {3072, 16, 48}, {65536, 8, 255}, {131072, 1, 128}};
     for (const auto& [length, yrepeat, xrepeat] : cases) {
         wall[0] = {.point2 = 1, .yrepeat = yrepeat};
+        wall[1] = {};
         wall[1].x = length;
         fixrepeats(0);
         EXPECT_EQ(wall[0].xrepeat, xrepeat) << length;
@@ -48,6 +49,7 @@ TEST(TextureFit, AStepIsAnchoredAtItsEdgeAndATileWithoutWidthKeepsItsPanning) {
     EXPECT_EQ(GetWallZPeg(step), 4096);
     EXPECT_EQ(GetWallZPeg(wall[step].nextwall), 0);
 
+    set_tile_size(0, 0, 0);
     wall[step].xpanning = 7;
     AutoAlignWalls(0);
     EXPECT_EQ(wall[step].xpanning, 7);

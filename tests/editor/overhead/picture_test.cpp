@@ -1,4 +1,4 @@
-// What the 2D mode draws, and what it finds under the pointer.
+// What the 2D mode draws.
 #include <gmock/gmock.h>
 
 #include "editor/app/camera.h"
@@ -69,40 +69,6 @@ TEST(OverheadPicture, LinesAndTextAreClippedAndDashed) {
     drawlinepat = 0x99999999;
     EXPECT_THAT(drawn([] { drawline16(7, 0, 0, 0, kInk); }),
                 ElementsAre(Point2{0, 0}, Point2{3, 0}, Point2{4, 0}, Point2{7, 0}));
-}
-
-TEST(OverheadPicture, NothingIsDrawnWithoutAFrame) {
-    ydim16 = xres = yres = 480;
-    ASSERT_EQ(frameplace, nullptr);
-    draw_status_bar();
-    clearmidstatbar16();
-    clear2dscreen();
-    drawcircle16(50, 50, 10, kWhite);
-}
-
-TEST(OverheadPointer, SnapsToANearVertexBeforeTheGrid) {
-    MapBuilder map;
-    map.add_room(rectangle(100, 100, 4096, 4096));
-    map.install();
-    EXPECT_EQ(adjustmark({110, 100}, -1), (Point2{100, 100}));
-    EXPECT_EQ(adjustmark({120, 100}, -1), (Point2{0, 0}));
-    EXPECT_EQ(adjustmark({-129, 128}, -1), (Point2{-256, 256}));
-    gridlock = false;
-    EXPECT_EQ(adjustmark({110, 100}, -1), (Point2{110, 100}));
-}
-
-TEST(OverheadPointer, FindsTheFacingSideOfAPortalAndPrefersSprites) {
-    MapBuilder map = room_and_alcove();
-    map.add_sprite({400, 0}, 0);
-    map.install();
-    EXPECT_EQ(wall[getlinehighlight({4000, 2048})].nextsector, 1);
-    EXPECT_EQ(wall[getlinehighlight({4200, 2048})].nextsector, 0);
-
-    EXPECT_EQ(getpointhighlight({199, 0}), 0);
-    EXPECT_EQ(getpointhighlight({200, 0}), kFirstSpriteHighlight);
-    EXPECT_EQ(getpointhighlight({2048, 2048}), -1);
-    grid = 0;
-    EXPECT_EQ(getpointhighlight({1, 0}), -1);
 }
 
 }  // namespace

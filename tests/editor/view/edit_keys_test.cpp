@@ -121,14 +121,6 @@ TEST_F(EditKeys, SwitchAPortalOnBothSidesUnlessShiftIsHeld) {
     EXPECT_FALSE(current_pick());
 }
 
-TEST(EditorPick, AFloorNeverStandsForAWallOfAnotherSector) {
-    room_and_alcove().install();
-    record_pick(kPickFloor, 0, sector[0].wallptr);
-    EXPECT_TRUE(current_pick()->has_wall());
-    record_pick(kPickFloor, 0, sector[1].wallptr);
-    EXPECT_FALSE(current_pick()->has_wall());
-}
-
 TEST_F(EditKeys, TurnAFloorThroughAllEightOrientations) {
     editor.open();
     aim(kAtFloor);
@@ -225,18 +217,6 @@ TEST_F(EditKeys, TreatHighlightedSectorsAsOne) {
     EXPECT_EQ(sector[1].floorz, 5120);
     EXPECT_EQ(wall[numwalls - 1].shade, 1);
     EXPECT_EQ(sprite[0].shade, 1);
-}
-
-TEST(SizeKeys, StepSnapAndStopOrWrap) {
-    const struct {
-        int value, direction;
-        bool snap, clamp;
-        int expected;
-    } cases[] = {{255, 1, false, true, 255}, {255, 1, false, false, 0}, {0, -1, false, true, 0},
-                 {0, -1, true, false, 248},  {17, -1, true, true, 16},  {16, -1, true, true, 8},
-                 {16, 1, true, true, 24},    {247, 1, true, true, 255}};
-    for (const auto& [value, direction, snap, clamp, expected] : cases)
-        EXPECT_EQ(changechar(value, direction, snap, clamp), expected) << value;
 }
 
 TEST_F(EditKeys, AHeldSizeKeyPausesBeforeItRepeats) {

@@ -1,0 +1,45 @@
+// The editor's command line, and its settings file read and written on their own.
+#include <gmock/gmock.h>
+
+#include "editor/app/command_line.h"
+#include "editor/app/settings.h"
+#include "engine/art/brightness.h"
+#include "engine/platform/video.h"
+#include "tests/support/scratch_folder.h"
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+namespace {
+
+TEST(CommandLine, NamesTheMapAndTheGroupFiles) {
+    const std::string long_name(2000, 'x');
+    const struct {
+        std::vector<const char*> arguments;
+        std::string map;
+    } cases[] = {
+        {{}, "newboard.map"},
+        {{"-odd", "first", "second"}, "first.map"},
+        {{"level.bak"}, "level.bak"},
+        {{"./level"}, "./level"},
+        {{"-g", "more.grp"}, "newboard.map"},
+        {{long_name.c_str()}, long_name.substr(0, 1019) + ".map"},
+    };
+    for (const auto& [arguments, map] : cases) EXPECT_EQ(read_command_line(arguments).map_path, map);
+
+    const std::vector<const char*> groups = {"-g", "a.grp", "-grp", "-b.zip", "-g"};
+    EXPECT_THAT(read_command_line(groups).group_files, ElementsAre("a.grp", "-b.zip"));
+}
+
+TEST(EditorSettings, TheDisplayNumberSharesAWordWithTheFullscreenFlag) {
+    const ScratchFolder folder;
+    put_file("in.cfg", "fullscreen = 1 display = 2 brightness = -3");
+    brightness = 4;
+    ASSERT_EQ(loadsetup("in.cfg"), 0);
+    EXPECT_EQ(fullscreen, 0x201);
+    EXPECT_EQ(brightness, 4);
+    ASSERT_EQ(writesetup("out.cfg"), 0);
+    EXPECT_THAT(file_text("out.cfg"), testing::AllOf(HasSubstr("\nfullscreen = 1\n"), HasSubstr("\ndisplay = 2\n")));
+}
+
+}  // namespace
