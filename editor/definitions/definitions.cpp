@@ -8,6 +8,7 @@
 #include "editor/definitions/statements.h"
 #include "engine/art/tiles.h"
 #include "engine/base/log.h"
+#include "engine/resource/search_path.h"
 
 namespace definitions {
 namespace {
@@ -15,18 +16,38 @@ namespace {
 constexpr size_t kDeepestInclude = 64;
 constexpr int kTileRangeSetupArguments = 6;
 
-std::vector<std::string> open_files;  // those being parsed, the outermost first
+// The file that a name opens, told apart as the resource files tell them: a loose file by where it lies, since case
+// matters there, and a member of an archive or a group file by its name, whose case they ignore.
+struct OpenedFile {
+    bool packed = false;
+    std::string name;
+
+    bool operator==(const OpenedFile&) const = default;
+};
+
+OpenedFile opened_by(const std::string& filename) {
+    if (const std::optional<std::string> loose = findfrompath(filename)) {
+        std::error_code error;
+        const std::filesystem::path place = std::filesystem::weakly_canonical(*loose, error);
+        return {false, error ? std::filesystem::path(*loose).lexically_normal().string() : place.string()};
+    }
+    const std::string_view packed_name = without_leading(filename, "/");
+    return {true, lower_case(std::filesystem::path(packed_name).lexically_normal().string())};
+}
+
+std::vector<OpenedFile> open_files;  // those being parsed, the outermost first
 
 void defsparser(scriptfile& script);
 
-// False when the file cannot be opened, or would include itself.
+// False when the file cannot be opened, or would include itself. The depth ends a round through several files.
 bool parse_file(const std::string& filename) {
-    const std::string name = lower_case(std::filesystem::path(filename).lexically_normal().string());
-    if (open_files.size() > kDeepestInclude || std::ranges::count(open_files, name) > 0) return false;
+    if (open_files.size() > kDeepestInclude) return false;
+    OpenedFile file = opened_by(filename);
+    if (std::ranges::count(open_files, file) > 0) return false;
     const Script script = scriptfile_fromfile(filename);
     if (!script) return false;
 
-    open_files.push_back(name);
+    open_files.push_back(std::move(file));
     defsparser(*script);
     open_files.pop_back();
     return true;

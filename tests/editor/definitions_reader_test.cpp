@@ -7,9 +7,11 @@
 #include "engine/polygon/models/registry.h"
 #include "engine/polygon/polyrend.h"
 #include "engine/polygon/textures/replacements.h"
+#include "engine/resource/resource_file.h"
 #include "tests/support/captured_log.h"
 #include "tests/support/model_files.h"
 #include "tests/support/scratch_folder.h"
+#include "tools/sampledata/kit/group_writer.h"
 #include "tools/sampledata/kit/voxel_file.h"
 
 using testing::HasSubstr;
@@ -145,6 +147,19 @@ TEST_F(Definitions, MistakesAreReportedAndPassedOver) {
 TEST_F(Definitions, IncludesNestSixtyFourDeep) {
     for (int depth = 1; depth <= 70; ++depth) put_file(std::to_string(depth), "include " + std::to_string(depth + 1));
     EXPECT_EQ(apply("include 1"), "Warning: Failed including 65 on line 64:1\n");
+}
+
+// Loose names differ by their case, and packed ones do not.
+TEST_F(Definitions, AFileIncludesItselfOnlyByANameThatOpensIt) {
+    put_file("a.def", "include A.def\ninclude ./a.def");
+    put_file("A.def", "echo \"another file\"");
+    EXPECT_EQ(apply("include a.def"), "another file\nWarning: Failed including ./a.def on line a.def:2\n");
+
+    const ByteSpan packed = bytes_of("include g.def\necho packed");
+    put_file("more.grp", sampledata::group_file({{"G.DEF", Bytes(packed.begin(), packed.end())}}));
+    ASSERT_GE(initgroupfile("more.grp"), 0);
+    EXPECT_EQ(apply("include g.def"), "Warning: Failed including g.def on line g.def:1\npacked\n");
+    uninitgroupfile();
 }
 
 }  // namespace
