@@ -164,15 +164,14 @@ bool choose_in_any_folder() {
     return result == kFileChosen;
 }
 
-// Choosing also switches the file system, which must stay the board's own unless another board is loaded.
+// Choosing also switches the file system, which must stay the board's own unless another board is loaded. G in the
+// browser is the mapper's own choice of what to list, and stays.
 void load(OverheadMode& mode, bool (*choose)()) {
     const int32_t old_search_mode = pathsearchmode;
-    const bool old_group_mode = grponlymode;
     show_message_now("Load board...");
     selectedboardfilename = boardfilename;
     if (choose() && load_selected_board(mode)) return;
     pathsearchmode = old_search_mode;
-    grponlymode = old_group_mode;
 }
 
 // ---- Save and Quit

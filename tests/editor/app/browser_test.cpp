@@ -46,6 +46,19 @@ TEST(MapBrowser, CancellingRestoresTheFileSystem) {
     EXPECT_EQ(pathsearchmode, 1);
 }
 
+TEST(MapBrowser, CancellingKeepsWhatGChose) {
+    SmallEditor editor;
+    editor.open_empty_board();
+    const int32_t search_mode = pathsearchmode;
+    open_browser(editor, "g");
+    editor.press(kKeyG);
+    ASSERT_TRUE(grponlymode);
+    editor.press(kKeyEscape);
+    editor.run_frames(2);
+    EXPECT_TRUE(grponlymode);
+    EXPECT_EQ(pathsearchmode, search_mode);
+}
+
 TEST(MapBrowser, AMapFromTheGroupFileDoesNotGetTheRecordsOfALooseOne) {
     SmallEditor editor;
     put_file("stuff.dat", sampledata::group_file({{"room.map", room_and_alcove().file(7)}}));
