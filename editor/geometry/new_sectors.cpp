@@ -282,9 +282,14 @@ int solid_wall_before(int wallnum) {
 
 }  // namespace
 
-EditResult add_drawn_loop(std::span<const Point2> corners, int touchwall) {
+int sector_around_drawn_loop(std::span<const Point2> corners, int touchwall) {
     int16_t around = -1;
     if (touchwall < 0) updatesector(corners.front().x, corners.front().y, around);
+    return around;
+}
+
+EditResult add_drawn_loop(std::span<const Point2> corners, int touchwall) {
+    const int around = sector_around_drawn_loop(corners, touchwall);
     if (!has_room_for(around < 0 ? 1 : 0, static_cast<int>(corners.size()))) return EditResult::NoRoom;
 
     if (touchwall >= 0) {

@@ -13,6 +13,10 @@
 // With -1 it becomes a hole in the sector around its first corner or, in empty space, a plain sector.
 EditResult add_drawn_loop(std::span<const Point2> corners, int touchwall);
 
+// The sector of which such a loop becomes a hole, which renumbers the walls from that sector's on; -1 when it becomes a
+// sector of its own, which only appends.
+int sector_around_drawn_loop(std::span<const Point2> corners, int touchwall);
+
 // A line through a sector, from the vertex of one of its walls to that of another.
 struct Cut {
     int sectnum;

@@ -24,14 +24,22 @@ int sprite_under_pointer() {
     return number >= 0 && sprite[number].in_use() ? number : -1;
 }
 
-void release_indexes(OverheadMode& mode) {
-    drop_sector_highlight();
+void forget_renumbered(OverheadMode& mode, Renumbering renumbering) {
+    mode.drawing.abandon();
+    if (renumbering == Renumbering::None) return;
     drop_point_highlight();
     drop_pick();
     pointhighlight = linehighlight = -1;
-    mode.drawing.abandon();
-    mode.sector_to_join = mode.curvewall = -1;
+    mode.curvewall = -1;
+    if (renumbering == Renumbering::Walls) return;
+    set_highlighted_sectors({});
+    mode.sector_to_join = -1;
     mode.sectordrag.reset();
+}
+
+void release_indexes(OverheadMode& mode) {
+    drop_sector_highlight();
+    forget_renumbered(mode, Renumbering::Everything);
 }
 
 void note_structure_changed() {

@@ -31,6 +31,14 @@ int sector_under(const OverheadMode& mode);
 // The sprite that `pointhighlight` names, or -1.
 int sprite_under_pointer();
 
+// What an edit does to the numbers that the mode's lists hold. Appending sectors and walls leaves them all true.
+enum class Renumbering { None, Walls, Everything };
+
+// After an edit that was done: forgets whatever names a wall by its number, or with Everything whatever names anything,
+// and the drawing, which the edit has either used up or overwritten by adding walls. Nothing is linked again, since
+// the numbers may be stale.
+void forget_renumbered(OverheadMode& mode, Renumbering renumbering);
+
 // Before an edit that may renumber sectors or walls: lets go of everything that names one by its number, and abandons
 // the drawing. The highlighted sectors are linked again first, so that the edit sees the true map.
 void release_indexes(OverheadMode& mode);

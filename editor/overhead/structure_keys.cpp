@@ -24,9 +24,15 @@ constexpr const char* kNoRoomMessage = "Not enough room left in the map for that
 
 // Runs an edit that may renumber, so whatever it needs of the mode must be copied first. Without a message for success
 // the line stays as it is.
-EditResult restructure(OverheadMode& mode, const char* success, auto edit) {
-    release_indexes(mode);
+//
+// The edit sees the highlighted sectors linked, as they truly are, so that a portal of theirs is split or traced on
+// both sides. They are cut loose again afterwards, also from what the edit has added, unless it renumbered them. An
+// edit that is refused has changed nothing, and the mode's lists stay.
+EditResult restructure(OverheadMode& mode, const char* success, Renumbering renumbering, auto edit) {
+    relink_sectors(highlightsector);
     const EditResult result = edit();
+    if (result == EditResult::Done) forget_renumbered(mode, renumbering);
+    cut_loose(highlightsector);
     if (result == EditResult::NoRoom) printmessage16(kNoRoomMessage);
     if (result != EditResult::Done) return result;
     note_structure_changed();
@@ -35,8 +41,8 @@ EditResult restructure(OverheadMode& mode, const char* success, auto edit) {
 }
 
 // For the edits that cannot fail.
-void restructure_always(OverheadMode& mode, const char* success, auto edit) {
-    restructure(mode, success, [&] {
+void restructure_always(OverheadMode& mode, const char* success, Renumbering renumbering, auto edit) {
+    restructure(mode, success, renumbering, [&] {
         edit();
         return EditResult::Done;
     });
@@ -49,21 +55,27 @@ Point2 snapped_pointer(const OverheadMode& mode) {
 void finish_loop(OverheadMode& mode) {
     const std::vector<Point2> corners = mode.drawing.points();
     const int touchwall = mode.drawing.touchwall;
-    restructure(mode, nullptr, [&] { return add_drawn_loop(corners, touchwall); });
+    // A hole goes first in its sector's walls; a sector of its own is appended.
+    const Renumbering renumbering =
+        sector_around_drawn_loop(corners, touchwall) >= 0 ? Renumbering::Walls : Renumbering::None;
+    restructure(mode, nullptr, renumbering, [&] { return add_drawn_loop(corners, touchwall); });
 }
 
 void finish_cut(OverheadMode& mode) {
     const SectorDrawing& drawing = mode.drawing;
     const std::vector<Point2> points = drawing.points();
     const Cut cut = {drawing.splitsector, drawing.splitstartwall, drawing.splitendwall, points};
-    restructure(mode, cut.joins_loops() ? "Loops joined." : "Sector split.", [&] { return cut_sector(cut); });
+    const EditResult result = restructure(mode, cut.joins_loops() ? "Loops joined." : "Sector split.",
+                                          Renumbering::Everything, [&] { return cut_sector(cut); });
+    // The point that ended the cut goes again, so that the drawing is as it was before.
+    if (result != EditResult::Done) mode.drawing.remove_last_point();
 }
 
 void insert_vertex(OverheadMode& mode) {
     const int wallnum = linehighlight;
     if (wallnum < 0) return;
     const Point2 place = adjustmark(getclosestpointonwall(mode.pointer, wallnum), mode.drawing.drawwallend);
-    restructure(mode, "Point inserted.", [&] {
+    restructure(mode, "Point inserted.", Renumbering::Walls, [&] {
         if (insertpoint(wallnum, place) < 0) return EditResult::NoRoom;
         delete_collapsed_walls();
         refit_walls_at(place);
@@ -75,7 +87,7 @@ void insert_vertex(OverheadMode& mode) {
 void duplicate_sectors(OverheadMode& mode) {
     const SectorGroup group = copy_sector_group(highlightsector);
     if (!has_room_for(group)) return printmessage16(kNoRoomMessage);
-    restructure_always(mode, "Sectors duplicated and stamped.",
+    restructure_always(mode, "Sectors duplicated and stamped.", Renumbering::None,
                        [&] { set_highlighted_sectors(append_sector_group(group)); });
 }
 
@@ -136,14 +148,16 @@ void run_arc(OverheadMode& mode) {
     const MapView view = current_view();
     draw_cross_mark(view.to_screen(arc->centre), kYellow);
     for (const Point2 place : arc->points) draw_square_mark(view.to_screen(place), kYellow);
-    if (take_key(kKeySpace)) restructure(mode, "Circle points inserted.", [&] { return insert_arc(wallnum, *arc); });
+    // A refused arc stays, so that it can be tried again with fewer points.
+    if (take_key(kKeySpace))
+        restructure(mode, "Circle points inserted.", Renumbering::Walls, [&] { return insert_arc(wallnum, *arc); });
 }
 
 void choose_sector_to_join(OverheadMode& mode) {
     const int first = std::exchange(mode.sector_to_join, -1), chosen = sector_under(mode);
     if (chosen < 0 || chosen == first) return;
     if (first >= 0) {
-        restructure(mode, "Sectors joined.", [&] { return join_sectors(first, chosen); });
+        restructure(mode, "Sectors joined.", Renumbering::Everything, [&] { return join_sectors(first, chosen); });
     } else {
         mode.sector_to_join = chosen;
         printmessage16("Join sector - press J again on sector to join with.");
@@ -153,15 +167,15 @@ void choose_sector_to_join(OverheadMode& mode) {
 void fill_hole(OverheadMode& mode) {
     const int wallnum = linehighlight;
     if (wallnum < 0 || wall[wallnum].nextwall >= 0) return;
-    const EditResult result =
-        restructure(mode, "Inner loop made into new sector.", [&] { return make_sector_from_hole(wallnum); });
+    const EditResult result = restructure(mode, "Inner loop made into new sector.", Renumbering::None,
+                                          [&] { return make_sector_from_hole(wallnum); });
     if (result == EditResult::Impossible) printmessage16("Can't make a sector out there.");
 }
 
 void make_first_wall(OverheadMode& mode) {
     const int wallnum = linehighlight, sectnum = owner_of_wall(wallnum);
     if (sectnum < 0) return;
-    restructure_always(mode, "This wall now sector's first wall (sector[].wallptr)",
+    restructure_always(mode, "This wall now sector's first wall (sector[].wallptr)", Renumbering::Walls,
                        [&] { setfirstwall(sectnum, wallnum); });
 }
 
@@ -180,14 +194,15 @@ void delete_sectors_under_pointer(OverheadMode& mode) {
     if (sectnum < 0) return;
     const bool whole_group = is_sector_highlighted(sectnum);
     const std::vector<int> doomed = whole_group ? highlightsector : std::vector{sectnum};
-    restructure_always(mode, whole_group ? "Highlighted sectors deleted." : "Sector deleted.",
+    restructure_always(mode, whole_group ? "Highlighted sectors deleted." : "Sector deleted.", Renumbering::Everything,
                        [&] { delete_sectors(doomed); });
 }
 
 void check_links(OverheadMode& mode) {
     if (is_down(kKeyLeftShift) && is_down(kKeyLeftControl)) {
         show_message_now("CHECKING ALL POINTERS!");
-        restructure_always(mode, "ALL POINTERS CHECKED!", relink_everything);
+        // A damaged map's wall ranges are rebuilt, so no list can be trusted after it.
+        restructure_always(mode, "ALL POINTERS CHECKED!", Renumbering::Everything, relink_everything);
     } else if (linehighlight >= 0) {
         checksectorpointer(linehighlight, owner_of_wall(linehighlight));
         asksave = true;

@@ -66,9 +66,9 @@ SmallEditor::SmallEditor(ScriptOptions options) : ScriptedProgram(options) {
     put_file("tiles000.art", art_file(tiles()));
 }
 
-void SmallEditor::open(const MapBuilder& map, const std::vector<xtrecord>& records) {
+void SmallEditor::open(const MapBuilder& map, const std::vector<xtrecord>& records, int version) {
     ByteWriter file;
-    file.append(map.file(7));
+    file.append(map.file(version));
     std::copy(records.begin(), records.end(), spriteXT.begin());
     file.append(make_map_appendix("room.map", file.position()));
     spriteXT.fill({});

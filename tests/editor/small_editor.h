@@ -31,7 +31,9 @@ public:
     explicit SmallEditor(ScriptOptions options = {});
 
     // Writes "room.map" and opens it, in the 3D mode. Record i of `records` goes into the appendix under index i.
-    void open(const sampledata::MapBuilder& map = one_room(), const std::vector<xtrecord>& records = {});
+    // Version 7 holds at most 8192 walls, and version 8 as many as the engine.
+    void open(const sampledata::MapBuilder& map = one_room(), const std::vector<xtrecord>& records = {},
+              int version = 7);
 
     // Starts without a map, in the 2D mode.
     void open_empty_board();

@@ -99,6 +99,52 @@ TEST(OverheadEditing, AHighlightedSectorNeverLosesItsPortal) {
     EXPECT_TRUE(holds(layout_of_world(), 1, 6, 0));
 }
 
+TEST(OverheadEditing, NewLoopsLeaveTheHighlightedSectorsLoose) {
+    PlanEditor editor;
+    editor.open_plan(room_and_alcove());
+    highlight_alcove(editor);
+    editor.draw({{-3072, 1024}, {-1024, 1024}, {-1024, 3072}, {-3072, 1024}});
+    EXPECT_EQ(numsectors, 3);
+    editor.draw({{1024, 1024}, {2048, 1024}, {2048, 2048}, {1024, 1024}});
+    EXPECT_EQ(sector[0].wallnum, 9) << "a hole, whose walls come before the alcove's";
+
+    EXPECT_EQ(highlightsector, std::vector{1});
+    EXPECT_EQ(layout_of_world().portal_sides(), 0);
+    EXPECT_TRUE(holds(editor.save(), 3, 16, 1));
+}
+
+// The drawing keeps its two points while the arc is refused, and the highlighted alcove stays loose.
+TEST(OverheadEditing, AnEditThatDoesNotFitChangesNothing) {
+    MapBuilder map = room_and_alcove();
+    sampledata::Outline filler;
+    for (int32_t x = -40000; filler.size() < kMaxWalls - 16; x += 2) filler.push_back({x, -40000});
+    filler.push_back({filler.back().x, -38000});
+    filler.push_back({-40000, -38000});
+    map.add_room(filler);
+    PlanEditor editor;
+    editor.open_plan(map, {}, 8);
+    ASSERT_EQ(numwalls, kMaxWalls - 4);
+    highlight_alcove(editor);
+    editor.draw({{-3072, 1024}, {-1024, 1024}});
+
+    editor.press_at({2048, 4000}, kKeyC);
+    editor.point_at({2048, 3072});
+    const auto sectors = sector;
+    const auto walls = wall;  // the drawing's points too
+    editor.press(kKeySpace);
+    EXPECT_EQ(message_line(), "Not enough room left in the map for that.");
+    EXPECT_EQ(numwalls, kMaxWalls - 4);
+    EXPECT_TRUE(sector == sectors);
+    EXPECT_TRUE(wall == walls);
+    EXPECT_EQ(highlightsector, std::vector{1});
+
+    editor.press(kKeyC);
+    editor.draw({{-1024, 3072}, {-3072, 1024}});
+    EXPECT_EQ(numsectors, 4);
+    EXPECT_EQ(numwalls, kMaxWalls - 1);
+    EXPECT_EQ(highlightsector, std::vector{1});
+}
+
 TEST(OverheadEditing, HighlightedSectorsTurnWithTheirSprites) {
     MapBuilder map = room_and_alcove();
     map.add_sprite({5632, 2048}, 0).ang = 0;

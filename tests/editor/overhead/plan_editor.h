@@ -9,8 +9,9 @@ public:
     using SmallEditor::SmallEditor;
 
     // Opens "room.map" and goes to the 2D mode.
-    void open_plan(const sampledata::MapBuilder& map = one_room(), const std::vector<xtrecord>& records = {}) {
-        open(map, records);
+    void open_plan(const sampledata::MapBuilder& map = one_room(), const std::vector<xtrecord>& records = {},
+                   int version = 7) {
+        open(map, records, version);
         switch_mode();
     }
 
