@@ -22,8 +22,8 @@ constexpr Keyword<VoxelWord> voxeltokens[] = {
     {"scale", VoxelWord::Scale},
 };
 
-// The slots are given out in turn, and a failed load leaves its slot empty for the next. The engine's own record of
-// what each holds is the count, so that the reader starts from the first slot again when the engine empties them.
+// The slots are given out in turn and a failed load leaves its slot to the next, so the next slot is the first empty
+// one. Asking the engine which that is lets the reader start from the first again once the engine has emptied them.
 int first_free_slot() {
     const auto is_empty = [](const std::array<uint8_t*, kVoxelLevels>& levels) { return levels[0] == nullptr; };
     return static_cast<int>(std::ranges::find_if(voxoff, is_empty) - voxoff.begin());
