@@ -68,6 +68,9 @@ std::vector<int> all_with_status(int status) {
 
 Arena::Arena(const MapBuilder& map) {
     current = this;
+    ByteWriter saved;
+    korsavemissioninfo(saved);
+    mission_before = saved.bytes();
     size_tiles();
     // As a game loaded at the start of a mission, from the menu, which then closes.
     korloadmissioninfo({.difficulty = kDifficultyMedium});
@@ -97,6 +100,9 @@ Arena::Arena(const MapBuilder& map) {
 
 Arena::~Arena() {
     current = nullptr;
+    ByteReader saved(mission_before);
+    if (const std::optional<MissionState> mission = read_mission_state(saved)) korloadmissioninfo(*mission);
+    initmenu();
 }
 
 void Arena::select_gun(int gun) {

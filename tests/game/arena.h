@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/base/bytes.h"
 #include "engine/world/sprite_lists.h"
 #include "game/app/kortic.h"
 #include "game/level/figures.h"
@@ -40,6 +41,7 @@ class Arena {
 public:
     // Prepares the map as a level at medium difficulty.
     explicit Arena(const MapBuilder& map = yard());
+    // Puts back the mission that was being played, as loading a game does, and closes any menu.
     ~Arena();
 
     SyncRecord input{};  // of every tic from now on
@@ -65,6 +67,9 @@ public:
     std::vector<int> sounds;  // every sample asked for, in order
     std::string message;      // the last one shown
     int times_played(int sound) const;
+
+private:
+    Bytes mission_before;  // as a saved game holds it
 };
 
 inline xtrecord& record_of(int index) {

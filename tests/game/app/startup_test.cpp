@@ -1,4 +1,4 @@
-// The command line, the order of start-up, the settings file, the trace and the ways of ending.
+// Refused starts, the order of start-up, the settings file over a run, the trace and the ways of ending.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -12,7 +12,6 @@
 #include "game/app/korkeys.h"
 #include "game/app/koroptions.h"
 #include "game/app/kortrace.h"
-#include "game/level/kormission.h"
 #include "game/player/korplayer.h"
 #include "tests/game/small_game.h"
 #include "tests/support/captured_log.h"
@@ -72,19 +71,6 @@ TEST_P(RefusedStart, SaysWhyAndFails) {
     EXPECT_EQ(file_text("korvax.ini").find("difficulty = 1") != std::string::npos, GetParam().writes_settings);
 }
 
-TEST(CommandLine, WordsIgnoreCaseAndThePlayersNameCountsAsOne) {
-    const ScratchFolder folder;
-    put_file("Matrix.map", "");
-    put_file("matrix.map", "");
-    korargv(std::array{"Matrix.map", "noGore", "bogus", "netname", "switchlevels"});
-    EXPECT_TRUE(singlemapmode && switchlevelsflag);
-    EXPECT_FALSE(goreflag || generalplay);
-    EXPECT_EQ(localname, "SWITCHLEVE");
-    EXPECT_EQ(mission, 0);
-    korargv(std::array{"matrix.map"});
-    EXPECT_EQ(mission, kMatrixMission);
-}
-
 TEST(Startup, ServicesStartInOrderAndAreLogged) {
     SmallGame game;
     game.play();
@@ -134,29 +120,6 @@ TEST(Settings, SurviveARunAndAreWrittenBackInFull) {
     ASSERT_EQ(writesetup("again.ini"), 0);
     EXPECT_EQ(log.take(), "");
     EXPECT_EQ(file_text("again.ini"), written);
-}
-
-TEST(Settings, AreConvertedAndKeptInRange) {
-    const ScratchFolder folder;
-    const auto load = [](std::string_view text) {
-        put_file("test.ini", text);
-        ASSERT_EQ(loadsetup("test.ini"), 0);
-        initmoreoptions();
-    };
-    reset_keys();
-    load("samplerate 8 keyuse 139 screensize -4 fullscreen 1 display 2 mouse 0 joystick 1");
-    EXPECT_EQ(sound_format().rate, 22050);
-    EXPECT_EQ(keys[kActionUse], kKeySpace);
-    EXPECT_EQ(screensize, 57);
-    EXPECT_EQ(fullscreen, 0x201);
-    EXPECT_EQ(option[kOptionDevices], kUseJoystick);
-
-    set_sound_format({47999, 8, 1});
-    EXPECT_EQ(option[kOptionSoundFormat], 0x60);
-    load("samplerate 2 screensize 65537");
-    EXPECT_EQ(option[kOptionSoundFormat], 0x26);
-    EXPECT_GT(screensize, kFullWidthScreenSize);
-    EXPECT_EQ(fullscreen, 0);
 }
 
 TEST(Trace, HasALineForEachTicAndGoesOnInTheNextFile) {

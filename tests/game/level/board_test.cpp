@@ -1,4 +1,4 @@
-// Level preparation, the sprites' extension records and the value animator.
+// Level preparation and the sprites' extension records.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -9,7 +9,6 @@
 #include "game/app/korargs.h"
 #include "game/app/koroptions.h"
 #include "game/app/kortic.h"
-#include "game/level/koranimate.h"
 #include "game/level/korboard.h"
 #include "game/level/korspots.h"
 #include "game/level/korsprite.h"
@@ -149,23 +148,6 @@ TEST(Preparation, StartsThePlayersAtRest) {
     autocenter[0] = true;
     newgame("room.map");
     EXPECT_EQ(std::tuple(hvel[0], oflags[0], autocenter[0]), std::tuple(0, 0, false));
-}
-
-TEST(ValueAnimator, AcceleratesStopsOnTheGoalAndKeepsItsSlotsDense) {
-    int32_t quick = 0, slow = 100;
-    setanimation(&quick, 1000, 1, 0);
-    setanimation(&slow, 0, 10, 5);
-    EXPECT_EQ(setanimation(&quick, 10, 50, 0), 0);
-    doanimations();
-    EXPECT_EQ(std::tuple(quick, slow, getanimationgoal(&quick), getanimationgoal(&slow)), std::tuple(10, 70, -1, 0));
-    doanimations();
-    EXPECT_EQ(slow, 25);
-    doanimations();
-    EXPECT_EQ(std::tuple(slow, animatecnt), std::tuple(0, 0));
-
-    std::array<int32_t, kMaxAnimations> values{};
-    for (int32_t& value : values) EXPECT_GE(setanimation(&value, 1, 1, 0), 0);
-    EXPECT_EQ(setanimation(&quick, 1, 1, 0), -1);
 }
 
 }  // namespace

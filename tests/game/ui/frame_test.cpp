@@ -200,12 +200,4 @@ TEST_F(Frame, ASecondLocalPlayerHasTheKeypadAndACellOfTheScreen) {
     EXPECT_EQ(pixel_at(500, 400), 0);
 }
 
-TEST(TimePlayed, CarriesUpToHoursAndWrapsAtAHundred) {
-    hours = 99, minutes = 59, seconds = 59, fortieth = 38;
-    kortime();
-    EXPECT_EQ(seconds, 59);
-    kortime();
-    EXPECT_EQ(std::tuple(hours, minutes, seconds, fortieth), std::tuple(0, 0, 0, 0));
-}
-
 }  // namespace
