@@ -9,17 +9,22 @@
 
 namespace {
 
-// Each press flips its switch and sounds the sample of the state that it leaves the switch in. Two presses put it
-// back as it was.
+// Each press flips its switch and, for the three panels, sounds the sample of the state that it leaves the switch in;
+// the other switches are silent. Two presses put it back as it was.
 TEST(DisplayKeys, SoundWhetherThePanelWasTurnedOnOrOff) {
+    constexpr int kSilent = -1;
     const struct {
         Action action;
         Toggle toggle;
         int sound_on, sound_off;  // the samples of the bank
     } cases[] = {
-        {kActionPreparedItem, kTogglePreparedItem, 49, 48},
+        {kActionPreparedItem, kTogglePreparedItem, 49, 48},  // the panels
         {kActionRearView, kToggleRearView, 51, 51},
         {kActionHealthMeter, kToggleHealthMeter, 50, 50},
+        {kActionCrosshairs, kToggleReticule, kSilent, kSilent},  // the rest
+        {kActionElapsedTime, kToggleTime, kSilent, kSilent},
+        {kActionScore, kToggleScore, kSilent, kSilent},
+        {kActionInventory, kToggleInventory, kSilent, kSilent},
     };
     Arena arena;
     reset_keys();
@@ -31,7 +36,9 @@ TEST(DisplayKeys, SoundWhetherThePanelWasTurnedOnOrOff) {
             keystatus[keys[action]] = 1;
             korprivatekeys();
             EXPECT_NE(toggles[toggle], before) << action;
-            EXPECT_EQ(arena.sounds, std::vector{toggles[toggle] ? sound_on : sound_off}) << action << " " << press;
+            const int sound = toggles[toggle] ? sound_on : sound_off;
+            EXPECT_EQ(arena.sounds, sound == kSilent ? std::vector<int>{} : std::vector{sound})
+                << action << " " << press;
         }
     }
 }
