@@ -35,8 +35,8 @@ int sprite_under_pointer();
 enum class Renumbering { None, Walls, Everything };
 
 // After an edit that was done: forgets whatever names a wall by its number, or with Everything whatever names anything,
-// and the drawing, which the edit has either used up or overwritten by adding walls. Nothing is linked again, since
-// the numbers may be stale.
+// and the drawing, which keeps its points just past the used walls and names walls by number, so that any edit may
+// have spoilt it. Nothing is linked again, since the numbers may be stale.
 void forget_renumbered(OverheadMode& mode, Renumbering renumbering);
 
 // Before an edit that may renumber sectors or walls: lets go of everything that names one by its number, and abandons

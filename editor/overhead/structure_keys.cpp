@@ -22,8 +22,8 @@ namespace {
 constexpr int kMostCurvePoints = 63;
 constexpr const char* kNoRoomMessage = "Not enough room left in the map for that.";
 
-// Runs an edit that may renumber, so whatever it needs of the mode must be copied first. Without a message for success
-// the line stays as it is.
+// Runs an edit that may renumber, or write over the drawing's points in the free walls, so whatever it needs of the
+// mode must be copied first. Without a message for success the line stays as it is.
 //
 // The edit sees the highlighted sectors linked, as they truly are, so that a portal of theirs is split or traced on
 // both sides. They are cut loose again afterwards, also from what the edit has added, unless it renumbered them. An
