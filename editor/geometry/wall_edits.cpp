@@ -28,7 +28,7 @@ bool is_linked_both_ways(int wallnum) {
     return other >= 0 && other != wallnum && wall[other].nextwall == wallnum;
 }
 
-bool is_sound_portal(int wallnum) {
+bool is_well_formed_portal(int wallnum) {
     return is_linked_both_ways(wallnum) && are_opposite(wallnum, wall[wallnum].nextwall);
 }
 
@@ -103,7 +103,7 @@ void checksectorpointer(int wallnum, int sectnum) {
     for (int s = numsectors - 1; s >= 0; --s) {
         if (s == sectnum) continue;
         for (const int w : walls_of(s)) {
-            if (!are_opposite(wallnum, w) || is_sound_portal(w)) continue;
+            if (!are_opposite(wallnum, w) || is_well_formed_portal(w)) continue;
             unlink_wall(w);
             return link_walls(wallnum, sectnum, w, s);
         }

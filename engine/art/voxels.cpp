@@ -31,7 +31,7 @@ bool slabs_fit(ByteSpan level, int64_t begin, int64_t end) {
 }
 
 // The drawer follows a level's offsets without looking, so every one of them is tried here.
-bool level_is_sound(ByteSpan level) {
+bool level_is_well_formed(ByteSpan level) {
     ByteReader columns(level);
     int32_t xsize = 0, ysize = 0, zsize = 0;
     columns(xsize, ysize, zsize);
@@ -58,7 +58,7 @@ std::vector<ByteSpan> split_into_levels(ByteSpan image) {
     ByteReader reader(image);
     do {
         levels.push_back(reader.take(reader.read<uint32_t>()));
-        if (!level_is_sound(levels.back())) return {};
+        if (!level_is_well_formed(levels.back())) return {};
     } while (reader.remaining() > kPaletteSize && levels.size() < kVoxelLevels);
     return levels;
 }

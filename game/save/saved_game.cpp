@@ -17,7 +17,7 @@
 #include "game/level/korsprite.h"
 #include "game/save/korsave.h"
 #include "game/save/saved_animations.h"
-#include "game/save/soundness.h"
+#include "game/save/validity.h"
 
 namespace {
 
@@ -150,7 +150,7 @@ std::unique_ptr<SavedGame> read_saved_game(ByteSpan file) {
     keep(in, saved->mission, read_mission_state(in));
 
     // Bytes left over mean that some count was damaged.
-    if (!in.ok() || in.remaining() != 0 || !is_sound(*saved)) return nullptr;
+    if (!in.ok() || in.remaining() != 0 || !is_playable(*saved)) return nullptr;
     return saved;
 }
 

@@ -93,7 +93,7 @@ testing::AssertionResult is_consistent(const Layout& map) {
     return AssertionSuccess();
 }
 
-testing::AssertionResult is_sound(const Layout& map) {
+testing::AssertionResult is_well_formed(const Layout& map) {
     if (testing::AssertionResult result = is_consistent(map); !result) return result;
     for (int s = 0; s < std::ssize(map.sectors); ++s) {
         const auto clockwise = std::ranges::count_if(loop_areas(map, s), [](double area) { return area >= 0; });

@@ -30,4 +30,4 @@ Layout layout_of_file(const Bytes& file);  // of version 7 or 8
 testing::AssertionResult is_consistent(const Layout& map);
 
 // Besides, every sector has one clockwise loop, and the others are counterclockwise.
-testing::AssertionResult is_sound(const Layout& map);
+testing::AssertionResult is_well_formed(const Layout& map);

@@ -144,7 +144,7 @@ void read_index(const Descriptor& file) {
     wrenkprintf("PolyrendTexCache: cache index loaded (%d entries, %d old entries skipped)\n", entries, overridden);
 }
 
-bool level_is_sound(const LevelHeader& level, GLenum format) {
+bool level_is_well_formed(const LevelHeader& level, GLenum format) {
     if (level.sizx <= 0 || level.sizy <= 0) return false;
     const Compression kind = compression_of(format);
     if (kind == Compression::None) return true;  // a foreign format is for the loader to report
@@ -166,7 +166,7 @@ std::optional<PTCacheTile> read_texture(FileCursor cursor) {
     tile.tsizy = header->tsizy;
     for (PTCacheLevel& level : tile.levels) {
         const std::optional<LevelHeader> stored = cursor.read<LevelHeader>();
-        if (!stored || !level_is_sound(*stored, tile.format)) return std::nullopt;
+        if (!stored || !level_is_well_formed(*stored, tile.format)) return std::nullopt;
         std::optional<Bytes> blocks = cursor.take(stored->length);
         if (!blocks) return std::nullopt;
         level = {stored->sizx, stored->sizy, std::move(*blocks)};

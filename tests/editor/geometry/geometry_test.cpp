@@ -52,7 +52,7 @@ EditResult draw_loop(Outline corners) {
 
 testing::AssertionResult world_is(int sectors, int walls, int portals) {
     const Layout map = layout_of_world();
-    if (testing::AssertionResult result = is_sound(map); !result) return result;
+    if (testing::AssertionResult result = is_well_formed(map); !result) return result;
     if (numsectors == sectors && numwalls == walls && map.portal_sides() == 2 * portals)
         return testing::AssertionSuccess();
     return testing::AssertionFailure() << numsectors << " sectors, " << numwalls << " walls, " << map.portal_sides() / 2
@@ -246,7 +246,7 @@ TEST(Points, AnyOneCanBeDeleted) {
     for (int w = 0; w < 12; ++w) {
         row_of_rooms(3).install();
         deletepoint(w);
-        EXPECT_TRUE(is_sound(layout_of_world())) << w;
+        EXPECT_TRUE(is_well_formed(layout_of_world())) << w;
     }
 }
 

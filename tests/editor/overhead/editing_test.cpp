@@ -21,7 +21,7 @@ void highlight_alcove(PlanEditor& editor) {
 }
 
 testing::AssertionResult holds(const Layout& map, size_t sectors, size_t walls, int portals) {
-    if (testing::AssertionResult result = is_sound(map); !result) return result;
+    if (testing::AssertionResult result = is_well_formed(map); !result) return result;
     if (map.sectors.size() == sectors && map.walls.size() == walls && map.portal_sides() == 2 * portals)
         return testing::AssertionSuccess();
     return testing::AssertionFailure() << map.sectors.size() << " sectors, " << map.walls.size() << " walls, "

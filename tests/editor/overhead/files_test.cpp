@@ -53,7 +53,7 @@ TEST(OverheadFiles, AFirstSquareIsSavedByteForByte) {
     editor.open_empty_board();
     editor.draw(kSquare);
     const Layout map = editor.save("newboard.map");
-    EXPECT_TRUE(is_sound(map));
+    EXPECT_TRUE(is_well_formed(map));
     EXPECT_EQ(map.area(0), 1024 * 1024);
     EXPECT_FALSE(asksave);
 
@@ -152,7 +152,7 @@ TEST(OverheadFiles, HighlightedSectorsAreCarriedIntoTheLoadedMap) {
         EXPECT_EQ(sprite[s].extra, -1);
     }
     const Layout saved = editor.save("other.map");
-    EXPECT_TRUE(is_sound(saved));
+    EXPECT_TRUE(is_well_formed(saved));
     EXPECT_EQ(saved.portal_sides(), 2);
 }
 
@@ -164,7 +164,7 @@ TEST(OverheadFiles, SaveAsRenamesTheBoardOnlyWhenItSucceeds) {
     EXPECT_EQ(message_line(), "Save as: room_");
     editor.type("\b\b\bed key\n");
     EXPECT_EQ(boardfilename, "redkey.map");
-    EXPECT_TRUE(is_sound(layout_of_file(file_bytes("redkey.map"))));
+    EXPECT_TRUE(is_well_formed(layout_of_file(file_bytes("redkey.map"))));
 
     editor.menu("ax");
     editor.press(kKeyEscape);

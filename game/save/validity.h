@@ -4,4 +4,4 @@
 #include "game/save/saved_game.h"
 
 // Covers the world and the plain variables. The blocks that other modules read, they also check.
-bool is_sound(const SavedGame& saved);
+bool is_playable(const SavedGame& saved);

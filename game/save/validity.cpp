@@ -1,5 +1,5 @@
 // The checks of a saved game. None may refuse a state that a map and play on it can lead to and go on from.
-#include "game/save/soundness.h"
+#include "game/save/validity.h"
 
 #include <algorithm>
 #include <cmath>
@@ -120,7 +120,7 @@ bool stands_in_world(const SavedGame& saved, int player) {
            (is_near(place, body, body, kSpriteReach) && std::ranges::any_of(saved.walls, is_near_player));
 }
 
-bool is_sound_player(const StagedValues& saved, int player, WorldSize world) {
+bool is_valid_player(const StagedValues& saved, int player, WorldSize world) {
     const int body = saved[playersprite][player];
     const ViewMode mode = saved[dimensionmode][player];
     return is_index(saved[cursectnum][player], world.sectors) &&
@@ -141,7 +141,7 @@ bool has_sound_players_and_actors(const SavedGame& saved) {
     const std::vector<int> players = connection_list(values);
     const auto is_connected = [&](int player) { return std::ranges::count(players, player) > 0; };
     const auto can_play = [&](int player) {
-        return is_sound_player(values, player, saved.world()) && stands_in_world(saved, player);
+        return is_valid_player(values, player, saved.world()) && stands_in_world(saved, player);
     };
     return std::ssize(players) == values[numplayers] && is_connected(values[myconnectindex]) &&
            is_connected(values[screenpeek]) && std::ranges::all_of(players, can_play) &&
@@ -163,7 +163,7 @@ bool has_sound_drawing_state(const StagedValues& saved) {
 
 }  // namespace
 
-bool is_sound(const SavedGame& saved) {
+bool is_playable(const SavedGame& saved) {
     return has_map(saved) && has_sound_geometry(saved) && has_sound_sprite_lists(saved.values) &&
            has_sound_players_and_actors(saved) && has_sound_input(saved.values) &&
            has_sound_drawing_state(saved.values);
