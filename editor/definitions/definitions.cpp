@@ -17,7 +17,7 @@ constexpr size_t kDeepestInclude = 64;
 constexpr int kTileRangeSetupArguments = 6;
 
 // The file that a name opens, told apart as the resource files tell them: a loose file by where it lies, since case
-// matters there, and a member of an archive or a group file by its name, whose case they ignore.
+// matters there, and a member of an archive or a group file by its name, whose case and slashes they ignore.
 struct OpenedFile {
     bool packed = false;
     std::string name;
@@ -31,8 +31,9 @@ OpenedFile opened_by(const std::string& filename) {
         const std::filesystem::path place = std::filesystem::weakly_canonical(*loose, error);
         return {false, error ? std::filesystem::path(*loose).lexically_normal().string() : place.string()};
     }
-    const std::string_view packed_name = without_leading(filename, "/");
-    return {true, lower_case(std::filesystem::path(packed_name).lexically_normal().string())};
+    std::string packed_name = filename;
+    std::ranges::replace(packed_name, '\\', '/');  // an archive takes either slash
+    return {true, lower_case(std::filesystem::path(without_leading(packed_name, "/")).lexically_normal().string())};
 }
 
 std::vector<OpenedFile> open_files;  // those being parsed, the outermost first

@@ -8,9 +8,11 @@
 #include "engine/polygon/polyrend.h"
 #include "engine/polygon/textures/replacements.h"
 #include "engine/resource/resource_file.h"
+#include "engine/resource/zip.h"
 #include "tests/support/captured_log.h"
 #include "tests/support/model_files.h"
 #include "tests/support/scratch_folder.h"
+#include "tests/support/shell.h"
 #include "tools/sampledata/kit/group_writer.h"
 #include "tools/sampledata/kit/voxel_file.h"
 
@@ -160,6 +162,12 @@ TEST_F(Definitions, AFileIncludesItselfOnlyByANameThatOpensIt) {
     ASSERT_GE(initgroupfile("more.grp"), 0);
     EXPECT_EQ(apply("include g.def"), "Warning: Failed including g.def on line g.def:1\npacked\n");
     uninitgroupfile();
+
+    // An archive finds its members by either slash.
+    output_of("mkdir defs && printf 'include defs\\\\z.def\\necho zipped' > defs/z.def && zip -qm d.zip defs/z.def");
+    ASSERT_EQ(kzaddstack("d.zip"), 0);
+    EXPECT_EQ(apply("include defs/z.def"), "Warning: Failed including defs\\z.def on line defs/z.def:1\nzipped\n");
+    kzuninit();
 }
 
 }  // namespace
