@@ -25,7 +25,7 @@ bool has_map(const SavedGame& saved) {
     return !saved.map.empty() && saved.map.size() < kMapNameSize && OpenResource(map_resource_name(saved.map));
 }
 
-bool has_sound_geometry(const SavedGame& saved) {
+bool has_valid_geometry(const SavedGame& saved) {
     const WorldSize world = saved.world();
     const auto has_its_walls = [world](const sectorrec& room) {
         return is_index(room.wallptr, kMaxWalls) && room.wallnum >= 0 && room.wallptr + room.wallnum <= world.walls;
@@ -70,7 +70,7 @@ bool free_lists_agree(const StagedValues& saved) {
     return true;
 }
 
-bool has_sound_sprite_lists(const StagedValues& saved) {
+bool has_valid_sprite_lists(const StagedValues& saved) {
     const Lists by_sector = {saved[headspritesect], saved[prevspritesect], saved[nextspritesect], &spriterec::sectnum};
     const Lists by_status = {saved[headspritestat], saved[prevspritestat], saved[nextspritestat], &spriterec::statnum};
     return chains_every_sprite(by_sector, saved[sprite]) && chains_every_sprite(by_status, saved[sprite]) &&
@@ -136,7 +136,7 @@ bool can_be_run(const spriterec& body, std::span<const int> players) {
     return validext(body.extra) || !is_actor_status(body.statnum);
 }
 
-bool has_sound_players_and_actors(const SavedGame& saved) {
+bool has_valid_players_and_actors(const SavedGame& saved) {
     const StagedValues& values = saved.values;
     const std::vector<int> players = connection_list(values);
     const auto is_connected = [&](int player) { return std::ranges::count(players, player) > 0; };
@@ -149,14 +149,14 @@ bool has_sound_players_and_actors(const SavedGame& saved) {
 }
 
 // What the use key last found may be from an earlier, larger map.
-bool has_sound_input(const StagedValues& saved) {
+bool has_valid_input(const StagedValues& saved) {
     return is_index(saved[locselectedgun], Gun::Count) && is_index(saved[locselectedgun2], Gun::Count) &&
            is_index_or_none(saved[neartagsector], kMaxSectors) && is_index_or_none(saved[neartagwall], kMaxWalls) &&
            is_index_or_none(saved[neartagsprite], kMaxSprites);
 }
 
 // The shade tables in memory have as many rows as the palette file gave them.
-bool has_sound_drawing_state(const StagedValues& saved) {
+bool has_valid_drawing_state(const StagedValues& saved) {
     return saved[numpalookups] == numpalookups && saved[parallaxtype] <= kSkyCurved &&
            is_index(saved[pskybits], kMaxSkyBits + 1) && std::ranges::all_of(saved[pskyoff], is_valid_tile);
 }
@@ -164,7 +164,7 @@ bool has_sound_drawing_state(const StagedValues& saved) {
 }  // namespace
 
 bool is_playable(const SavedGame& saved) {
-    return has_map(saved) && has_sound_geometry(saved) && has_sound_sprite_lists(saved.values) &&
-           has_sound_players_and_actors(saved) && has_sound_input(saved.values) &&
-           has_sound_drawing_state(saved.values);
+    return has_map(saved) && has_valid_geometry(saved) && has_valid_sprite_lists(saved.values) &&
+           has_valid_players_and_actors(saved) && has_valid_input(saved.values) &&
+           has_valid_drawing_state(saved.values);
 }
