@@ -44,6 +44,9 @@ inline ConsoleScreen read_console_screen() {
 inline constexpr int kFirstConsoleWidth = 61 * kConsoleCellWidth;
 inline constexpr int kFirstConsoleHeight = 22 * kConsoleCellHeight;
 
+// The lines that the console's history keeps, so that as many presses of Down end any browsing.
+inline constexpr int kConsoleHistoryLines = 16;
+
 // Puts back what a test changed, as the programs and the user do: a main-loop pass runs what is queued, Down ends
 // browsing, Control-C clears the line and Insert leaves overtyping, a mode change sizes the screen, the osdrows
 // command sets the rows, and the cleanup at exit empties the registry (OSD_Init fills it anew and clears the text).
@@ -51,7 +54,7 @@ inline constexpr int kFirstConsoleHeight = 22 * kConsoleCellHeight;
 inline void put_console_back() {
     OSD_DispatchQueued();
     OSD_ShowDisplay(kConsoleShow);
-    for (int entry = 0; entry < 16; ++entry) OSD_HandleKey(kKeyDown, true);
+    for (int entry = 0; entry < kConsoleHistoryLines; ++entry) OSD_HandleKey(kKeyDown, true);
     OSD_HandleChar('C' - 'A' + 1);
     if (read_console_screen().overtype) OSD_HandleKey(kKeyInsert, true);
     OSD_ResizeDisplay(kFirstConsoleWidth, kFirstConsoleHeight);
