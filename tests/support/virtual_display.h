@@ -46,7 +46,9 @@ void keep_desktop_program_here();
 // process's server may have taken by then.
 class VirtualDisplay {
 public:
-    explicit VirtualDisplay(int width = 1440, int height = 900);
+    static constexpr int kWidth = 1440, kHeight = 900;  // of the screen, unless a test asks for another
+
+    explicit VirtualDisplay(int width = kWidth, int height = kHeight);
 
     // Runs xdotool ("key Return", "type 'text'") and returns its output; throws when it fails.
     // Its "type" sends a line end as Linefeed, which is not the Return key.

@@ -65,7 +65,9 @@ protected:
     }
 
     // The window is centred.
-    Bytes picture() const { return display.capture((1440 - xres) / 2, (900 - yres) / 2, xres, yres); }
+    Bytes picture() const {
+        return display.capture((VirtualDisplay::kWidth - xres) / 2, (VirtualDisplay::kHeight - yres) / 2, xres, yres);
+    }
 
     bool shows_the_pattern_exactly() const {
         const Bytes seen = picture();
