@@ -34,9 +34,9 @@ int sprite_under_pointer();
 // What an edit does to the numbers that the mode's lists hold. Appending sectors and walls leaves them all true.
 enum class Renumbering { None, Walls, Everything };
 
-// After an edit that was done: forgets whatever names a wall by its number, or with Everything whatever names anything,
-// and the drawing, which keeps its points just past the used walls and names walls by number, so that any edit may
-// have spoilt it. Nothing is linked again, since the numbers may be stale.
+// After an edit that was done: forgets the drawing, which keeps its points just past the used walls and names walls by
+// number, so that any edit may have spoilt it; with Walls also whatever names a wall by its number, and with Everything
+// whatever names anything. Nothing is linked again, since the numbers may be stale.
 void forget_renumbered(OverheadMode& mode, Renumbering renumbering);
 
 // Before an edit that may renumber sectors or walls: lets go of everything that names one by its number, and abandons
