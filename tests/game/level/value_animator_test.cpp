@@ -8,7 +8,14 @@
 
 namespace {
 
-TEST(ValueAnimator, AcceleratesStopsOnTheGoalAndKeepsItsSlotsDense) {
+// Starts with no value travelling, as a level does, and leaves none behind that points into the test's frame.
+class ValueAnimator : public testing::Test {
+protected:
+    ValueAnimator() { animatecnt = 0; }
+    ~ValueAnimator() override { animatecnt = 0; }
+};
+
+TEST_F(ValueAnimator, AcceleratesStopsOnTheGoalAndKeepsItsSlotsDense) {
     int32_t quick = 0, slow = 100;
     setanimation(&quick, 1000, 1, 0);
     setanimation(&slow, 0, 10, 5);
