@@ -19,6 +19,15 @@ const char* __lsan_default_suppressions() {
            "leak:swrast_dri\n";
 }
 
+// AddressSanitizer watches __tls_get_addr so that the leak check can look into each thread's blocks of dynamic TLS.
+// It finds a block's extent by guessing glibc's layout from the block's address alone: a block that happens to start
+// 16 bytes into a page is taken to follow a header of glibc's, which here is the allocator's header of the block
+// instead, and the leak check then reads from a small address in it and crashes at the exit of a process that passed.
+// The blocks are ordinary heap blocks, which the leak check reaches through the thread's own table without the guess.
+const char* __asan_default_options() {
+    return "intercept_tls_get_addr=0";
+}
+
 const char* __lsan_default_options() {
     return "print_suppressions=0";
 }
