@@ -1,4 +1,4 @@
-// Keeps the sanitizers' reports to our own code. Every executable of a sanitized build has this file.
+// Keeps the sanitizers' reports to our own code. Every test and program of a sanitized build has this file.
 
 extern "C" {
 
@@ -20,10 +20,11 @@ const char* __lsan_default_suppressions() {
 }
 
 // AddressSanitizer watches __tls_get_addr so that the leak check can look into each thread's blocks of dynamic TLS.
-// It finds a block's extent by guessing glibc's layout from the block's address alone: a block that happens to start
-// 16 bytes into a page is taken to follow a header of glibc's, which here is the allocator's header of the block
-// instead, and the leak check then reads from a small address in it and crashes at the exit of a process that passed.
-// The blocks are ordinary heap blocks, which the leak check reaches through the thread's own table without the guess.
+// It finds a block's extent by guessing glibc's layout from the address alone: a block that starts 16 bytes into a
+// page is taken to follow a header of glibc's. Here those 16 bytes are the sanitizer's own header of the block, so the
+// leak check scans from a small number found in it and crashes as a process that passed exits. Without the guess the
+// blocks are still not reported: the dynamic linker allocates them, and the leak check counts what it allocates as
+// reachable and looks through it.
 const char* __asan_default_options() {
     return "intercept_tls_get_addr=0";
 }

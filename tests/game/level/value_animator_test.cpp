@@ -8,7 +8,7 @@
 
 namespace {
 
-// Starts with no value travelling, as a level does, and leaves none behind that points into the test's frame.
+// Starts with no value travelling, as a level does, and leaves none behind that points at the test's own variables.
 class ValueAnimator : public testing::Test {
 protected:
     ValueAnimator() { animatecnt = 0; }
