@@ -34,10 +34,12 @@ std::optional<int32_t> read_header(int descriptor) {
     return reader.read<int32_t>();
 }
 
-// Data that is cut short is let through: it costs only the entries that it affects.
+// A directory whose entries run past the end of the file is damage, as a short directory is: a file cut short in
+// copying would otherwise be taken, and only fail much later when one of its lost entries is read.
 std::optional<std::vector<groupentry>> read_directory(int descriptor, int32_t count) {
     const int64_t data_start = kHeaderSize + count * kEntrySize;
-    if (count < 0 || data_start > Bfilelength(descriptor)) return std::nullopt;
+    const int64_t file_length = Bfilelength(descriptor);
+    if (count < 0 || data_start > file_length) return std::nullopt;
     Bytes directory(count * kEntrySize);
     if (!read_at(descriptor, kHeaderSize, directory)) return std::nullopt;
 
@@ -51,6 +53,7 @@ std::optional<std::vector<groupentry>> read_directory(int descriptor, int32_t co
         total += entry.size;
         if (entry.size < 0 || total > std::numeric_limits<int32_t>::max()) return std::nullopt;
     }
+    if (data_start + total > file_length) return std::nullopt;
     return entries;
 }
 

@@ -32,7 +32,8 @@ struct GroupFile {
 const std::vector<GroupFile>& group_files();
 
 // Reads the directory of a file and adds it to the list; returns its descriptor. Returns -1 when the list is full or
-// the file is no group file, and also, logging `name`, when it is a damaged one.
+// the file is no group file, and also, logging `name`, when it is a damaged one: its directory is cut short, or its
+// entries' sizes add up to more data than the file holds.
 int add_group_file(Descriptor file, std::string_view name);
 
 // Closes the group file with that descriptor, if there is one.

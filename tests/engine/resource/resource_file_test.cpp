@@ -156,15 +156,19 @@ TEST_F(Resources, ADamagedGroupIsReportedAndAForeignFileIsNot) {
         size_t offset;
         int32_t value;
         bool reported;
+        size_t cut = 0;  // bytes taken off the end
     } cases[] = {{kCount, -1, true},
                  {kCount, 3, true},
                  {kCount, 0x10000001, true},
                  {kFirstSize, -1, true},
                  {kFirstSize, INT32_MAX, true},
+                 {kFirstSize, 2, true},
+                 {kFirstSize, 1, true, 1},
                  {0, 0, false}};
-    for (const auto [offset, value, reported] : cases) {
+    for (const auto [offset, value, reported, cut] : cases) {
         Bytes group = sampledata::group_file({{"a", {1}}, {"b", {2}}});
         store_unaligned(&group[offset], value);
+        group.resize(group.size() - cut);
         put_file("bad.dat", group);
         EXPECT_EQ(initgroupfile("bad.dat"), -1) << value;
         EXPECT_EQ(log.take(), reported ? "Group file bad.dat is damaged\n" : "") << value;
