@@ -114,6 +114,18 @@ void adopt_tables(const ArtTables& tables, int file_number) {
     }
 }
 
+// A file cut short is still played, its missing pixels black; the log says so once, when the file is read.
+void report_tiles_past_the_end(const ArtTables& tables, int64_t file_length, const std::string& name) {
+    const auto past_the_end = [file_length](const TileEntry& tile) {
+        const int64_t size = int64_t{tile.width} * tile.height;
+        return size > 0 && tile.offset + size > file_length;
+    };
+    const auto count = std::ranges::count_if(tables.tiles, past_the_end);
+    if (count == 0) return;
+    wrenkprintf("loadpics(): %s is cut short: %d %s past its end\n", name.c_str(), static_cast<int>(count),
+                count == 1 ? "tile lies" : "tiles lie");
+}
+
 bool read_all_tables() {
     for (int tile = 0; tile < kMaxTiles; ++tile) set_tile_size(tile, 0, 0);
     picanm.fill({});
@@ -128,6 +140,7 @@ bool read_all_tables() {
             wrenkprintf("loadpics(): Invalid art file version in %s\n", name.c_str());
             return false;
         }
+        report_tiles_past_the_end(*tables, kfilelength(file.handle()), name);
         adopt_tables(*tables, numtilefiles);
     }
     return true;

@@ -62,7 +62,8 @@ inline int tile_height_log2(int tile) {
 }
 
 // Reads the tables of the numbered art files that begin with `name` ("tiles000.art") and sets up the memory cache.
-// 0, or -1 for a damaged file or no memory, in which case no tile can be loaded.
+// 0, or -1 for a damaged file or no memory, in which case no tile can be loaded. A file cut short is taken, and logged
+// with the count of its tiles that lie past its end: their missing pixels are 0.
 int loadpics(const std::string& name, int64_t requested_cache_size);
 
 // Closes the open art file and gives the cache's memory back; every tile and voxel is then unloaded.

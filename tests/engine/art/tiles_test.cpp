@@ -7,6 +7,7 @@
 #include "engine/art/art_hooks.h"
 #include "engine/base/text.h"
 #include "engine/resource/resource_file.h"
+#include "tests/support/captured_log.h"
 #include "tests/support/scratch_folder.h"
 #include "tests/support/shell.h"
 #include "tools/sampledata/kit/art_file.h"
@@ -115,6 +116,23 @@ TEST_F(Tiles, PixelsThatCannotBeReadAreZero) {
     EXPECT_THAT(pixels_of(2), ElementsAre(0, 0, 0, 0));
     EXPECT_THAT(pixels_of(1), ElementsAre(8, 8, 8, 0));
     EXPECT_THAT(pixels_of(0), ElementsAre(7, 7, 7, 7));
+}
+
+TEST_F(Tiles, AFileCutShortIsNamedWithTheTilesItLost) {
+    const Bytes whole = art_file({{0, flat_tile(2, 2, 7)}, {2, flat_tile(2, 2, 8)}});  // tile 1 has no pixels
+    const struct {
+        size_t cut;
+        const char* said;
+    } cases[] = {{0, ""},
+                 {1, "loadpics(): tiles000.art is cut short: 1 tile lies past its end\n"},
+                 {5, "loadpics(): tiles000.art is cut short: 2 tiles lie past its end\n"}};
+    for (const auto [cut, said] : cases) {
+        put_art(0, ByteSpan(whole).first(whole.size() - cut));
+        CapturedLog log;
+        ASSERT_EQ(load(), 0) << cut;
+        EXPECT_EQ(log.take(), std::string(said) + "initcache(): Initialised with 65536 bytes\n") << cut;
+        EXPECT_EQ(tilesizx[2], 2) << cut;
+    }
 }
 
 TEST_F(Tiles, AnimationsCycleButNeverLeaveTheTileTable) {
