@@ -6,6 +6,7 @@
 #include "engine/art/palette.h"
 
 #include <algorithm>
+#include <limits>
 #include <memory>
 #include <new>
 #include <optional>
@@ -62,15 +63,19 @@ std::optional<PaletteFile> parse_palette(ByteSpan image) {
         return std::nullopt;
     }
 
+    // A shade count that the file cannot hold, as random bytes give, is damage too, not a want of memory.
     if (image.size() % 256 == 2) {
         reader(file.shades);
         file.shade_table = reader.take(std::max(file.shades * kPaletteColours, 0));
         file.blend_table = reader.take(kBlendTableSize);
     } else if (image.size() % 256 == kOldFormatBaseSize % 256) {
-        file.shades = static_cast<int16_t>((std::ssize(image) - kOldFormatBaseSize) / kPaletteColours);
-        if (file.shades != 0) wrenkprintf("loadpalette: old format palette (%d shades)\n", file.shades);
+        const int64_t shades = (std::ssize(image) - kOldFormatBaseSize) / kPaletteColours;
+        if (shades > 0 && shades <= std::numeric_limits<int16_t>::max()) {
+            file.shades = static_cast<int16_t>(shades);
+            wrenkprintf("loadpalette: old format palette (%d shades)\n", file.shades);
+        }
     }
-    if (file.shades == 0 || !reader.ok()) {
+    if (file.shades <= 0 || !reader.ok()) {
         wrenkputs("loadpalette: damaged palette\n");
         return std::nullopt;
     }

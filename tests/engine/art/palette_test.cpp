@@ -70,19 +70,16 @@ TEST(PaletteFile, ADamagedFileLeavesThePaletteAsItWas) {
         store_unaligned(&file[768], count);
         return file;
     };
-    const std::pair<Bytes, const char*> cases[] = {{Bytes(767), "truncated"},
-                                                   {Bytes(1000), "damaged"},
-                                                   {with_shade_count(0), "damaged"},
-                                                   {with_shade_count(33), "damaged"},
-                                                   {old_format({}, 0), "damaged"}};
+    const std::pair<Bytes, const char*> cases[] = {{Bytes(767), "truncated"},         {Bytes(1000), "damaged"},
+                                                   {with_shade_count(0), "damaged"},  {with_shade_count(33), "damaged"},
+                                                   {with_shade_count(-1), "damaged"}, {old_format({}, 0), "damaged"},
+                                                   {old_format({}, -1), "damaged"}};
     for (const auto& [file, verdict] : cases) {
         CapturedLog log;
         EXPECT_FALSE(load_palette_image(file));
         EXPECT_EQ(log.take(), std::string("loadpalette: ") + verdict + " palette\n");
         EXPECT_STREQ(engineerrstr, "Failed to load PALETTE.DAT!");
     }
-    EXPECT_FALSE(load_palette_image(old_format({}, -1)));
-    EXPECT_STREQ(engineerrstr, "Failed to allocate palette memory");
     EXPECT_EQ(palette, sample_palette());
     EXPECT_EQ(numpalookups, 32);
 }
