@@ -3,11 +3,17 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <random>
 #include <string>
 #include <vector>
 
+#include "engine/art/palette.h"
+#include "engine/art/tiles.h"
+#include "engine/resource/resource_file.h"
 #include "tests/support/captured_log.h"
 #include "tests/support/scratch_folder.h"
+#include "tools/sampledata/kit/art_file.h"
+#include "tools/sampledata/kit/group_writer.h"
 
 using testing::HasSubstr;
 
@@ -21,12 +27,66 @@ struct DamagedData {
 
 // ---- Group files, art files and palettes
 
+// The last entry's data is cut off, as by a copy that stopped early.
+void read_cut_group_file() {
+    Bytes group = sampledata::group_file({{"palette.dat", Bytes(800)}, {"tiles000.art", Bytes(300)}});
+    group.resize(group.size() - 100);
+    put_file("stuff.dat", group);
+    initgroupfile("stuff.dat");
+    uninitgroupfile();
+}
+
+// loadpics rewrites every tile's table entries.
+struct SavedTileTables {
+    decltype(tilesizx) widths = tilesizx;
+    decltype(tilesizy) heights = tilesizy;
+    decltype(picanm) animations = picanm;
+    decltype(picsiz) size_logs = picsiz;
+    decltype(gotpic) drawn = gotpic;
+    int32_t files = numtilefiles;
+    int64_t art = artsize, cache = cachesize;
+
+    ~SavedTileTables() {
+        tilesizx = widths;
+        tilesizy = heights;
+        picanm = animations;
+        picsiz = size_logs;
+        gotpic = drawn;
+        numtilefiles = files;
+        artsize = art;
+        cachesize = cache;
+    }
+};
+
+void read_cut_art_file() {
+    const SavedTileTables saved;
+    Bytes art = sampledata::art_file({{0, sampledata::flat_tile(8, 8, 1)}, {1, sampledata::flat_tile(8, 8, 2)}});
+    art.resize(art.size() - 10);
+    put_file("tiles000.art", art);
+    loadpics("tiles000.art", 65536);
+    unloadpics();
+}
+
+// Its length ends as an old-format palette's does, but it is too short for any shade at all.
+void read_random_palette() {
+    std::mt19937 random(20240611);
+    Bytes bytes(16 * 256 + 128);
+    for (uint8_t& byte : bytes) byte = static_cast<uint8_t>(random());
+    put_file("palette.dat", bytes);
+    const char* const error = engineerrstr;
+    loadpalette();
+    engineerrstr = error;
+}
+
 // ---- Maps
 
 // ---- Settings files
 
 const std::vector<DamagedData> kDamagedData = {
     // what                            make_and_read                    expected
+    {"group file cut short", read_cut_group_file, "Group file stuff.dat is damaged"},
+    {"art file cut short", read_cut_art_file, "tiles000.art is cut short: 1 tile lies past its end"},
+    {"palette of random bytes", read_random_palette, "loadpalette: damaged palette"},
 };
 
 TEST(DamagedData, IsNamedForWhatItIs) {
