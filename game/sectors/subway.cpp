@@ -1,10 +1,13 @@
 // Subway trains.
 //
-// A train is every sector that starts strictly inside its track's box. Its outline is a loop of the track sector's own
-// walls, and since every wall point on either side of it moves by the same step, none needs dragging.
+// A train is every sector that starts strictly inside its track's box. Each of its cars has an outline, a loop of the
+// track sector's own walls, and since every wall point on either side of it moves by the same step, none needs
+// dragging.
 #include "game/sectors/subway.h"
 
+#include <algorithm>
 #include <cstdlib>
+#include <vector>
 
 #include "common/map_tags.h"
 #include "engine/world/sprite_lists.h"
@@ -101,20 +104,30 @@ bool is_aboard(const SubwayTrack& track, int player) {
            box_of(track).strictly_contains({posx[player], posy[player]});
 }
 
-// Moves the train's outline, which is the track sector's own walls inside the track's box, and returns its new box.
-Box roll_outline(const SubwayTrack& track, int32_t step) {
+// Moves the cars' outlines, the track sector's own walls inside the track's box, and returns the new box of each. A car
+// is one loop of those walls, and each is judged by its own box: a train of several cars has gaps between them.
+std::vector<Box> roll_outlines(const SubwayTrack& track, int32_t step) {
     const Box box = box_of(track);
+    std::vector<Box> outlines;
     Box outline;
+    const auto end_loop = [&] {
+        if (outline.low.x <= outline.high.x) outlines.push_back(outline);
+        outline = {};
+    };
     for (const int wallnum : walls_of(track_sector(track))) {
-        if (!box.strictly_contains(wall[wallnum].xy())) continue;
-        wall[wallnum].x += step;
-        outline.include(wall[wallnum].xy());
+        if (box.strictly_contains(wall[wallnum].xy())) {
+            wall[wallnum].x += step;
+            outline.include(wall[wallnum].xy());
+        }
+        if (wall[wallnum].point2 <= wallnum) end_loop();
     }
-    return outline;
+    end_loop();  // a last loop that does not close
+    return outlines;
 }
 
-// Whether a player left on the track is ahead of the car, in the way it moves, and nearer than a body's radius to its
-// leading end. Inside the car's outline there may be no sector at all. Whoever stands at the car's back is left behind.
+// Whether a player left on the track is ahead of a car, in the way it moves, and nearer than a body's radius to its
+// leading end. Inside the car's outline there may be no sector at all. Whoever stands at the car's back is left behind,
+// and so the car ahead of someone in a gap between two cars leaves him to the one behind him.
 bool is_in_the_way(const SubwayTrack& track, const Box& outline, int32_t step, int player) {
     if (step == 0 || cursectnum[player] != track_sector(track)) return false;
     if (posy[player] <= outline.low.y || posy[player] >= outline.high.y) return false;
@@ -123,16 +136,18 @@ bool is_in_the_way(const SubwayTrack& track, const Box& outline, int32_t step, i
     return posx[player] < middle && posx[player] > outline.low.x - kBodyRadius;
 }
 
-// Carries the riders, and pushes whoever is in the way ahead of the car.
+// Carries the riders, and pushes whoever is in the way ahead of a car.
 void roll(SubwayTrack& track, int32_t step) {
-    const Box outline = roll_outline(track, step);
+    const std::vector<Box> outlines = roll_outlines(track, step);
     for (const int sectnum : train_sectors(track)) {
         for (const int wallnum : walls_of(sectnum)) wall[wallnum].x += step;
         for (const int index : sprites_in_sector(sectnum)) sprite[index].x += step;
     }
-    // Judged where the walls now are: judged before the step, the step could bring the car's end onto a player.
+    // Judged where the walls now are: judged before the step, the step could bring a car's end onto a player.
     for (const int player : connected_players()) {
-        if (is_aboard(track, player) || is_in_the_way(track, outline, step, player)) carry_player(player, {step, 0, 0});
+        const bool pushed = std::ranges::any_of(
+            outlines, [&](const Box& outline) { return is_in_the_way(track, outline, step, player); });
+        if (is_aboard(track, player) || pushed) carry_player(player, {step, 0, 0});
     }
     track.subwayx += step;
 }

@@ -87,6 +87,10 @@ int add_subway(MapBuilder& map, const std::vector<int32_t>& stops) {
     return car;
 }
 
+int add_rear_car(MapBuilder& map) {
+    return map.add_island(map.room_at({-1000, 10000}), rectangle(-2000, 8800, 0, 11200), kRaised);
+}
+
 void add_one_of_each(MapBuilder& map) {
     add_marker(map, {3000, 0}, 2000, SpriteTag::AnimatedSwitch).cstat = kSpriteBlocking;
     add_marker(map, {0, 0}, Tile::EffectMarker, EffectTag::PulseLight);

@@ -24,6 +24,9 @@ int add_vehicle(MapBuilder& map);
 // is the next sector. Returns the car.
 int add_subway(MapBuilder& map, const std::vector<int32_t>& stops);
 
+// A second car for that train, 2000 long, with a gap of 1000 behind the first: x -2000 to 0. Returns it.
+int add_rear_car(MapBuilder& map);
+
 // All of the above, a pulsing light, a map sound and an animated switch, which is the first sprite added.
 void add_one_of_each(MapBuilder& map);
 inline constexpr int kSwitch = 0;  // the sprite

@@ -180,6 +180,47 @@ TEST(Train, LeavesBehindWhoeverStandsAtItsBackAndPushesWhoeverIsAhead) {
     EXPECT_EQ(cursectnum[0], rails);
 }
 
+// Each car pushes for itself: whoever is left on the track between two cars is pushed by the car behind him, in the
+// way the train moves, and never by the one ahead, which moves away from him.
+TEST(Train, PushesWhoeverIsBetweenTwoCarsWithTheCarBehindHim) {
+    const auto out_and_back = [](int32_t start) {
+        MapBuilder map = yard();
+        const int front = add_subway(map, {-9000, 4000});  // out to 4000, then back to -9000
+        const int rear = add_rear_car(map);
+        Arena arena(map);
+        const SubwayTrack& track = classic_effects.subwaytracklist[0];
+        Arena::put_player({start, 10000});
+        ASSERT_EQ(cursectnum[0], track.subwaytracksector[0]);
+
+        // It makes for -9000 only once it has paused at 4000.
+        int tics = 0;
+        for (; tics < 2000 && !(track.subwaygoalstop == 0 && track.subwaypausetime < 600); ++tics) {
+            const int32_t was = posx[0];
+            const int32_t was_at = bounding_box(front).low.x;
+            arena.run();
+            const int32_t step = bounding_box(front).low.x - was_at;
+
+            const Point2 place{posx[0], posy[0]};
+            ASSERT_FALSE(bounding_box(rear).strictly_contains(place)) << "under the rear car at tic " << tics;
+            ASSERT_FALSE(bounding_box(front).strictly_contains(place)) << "under the front car at tic " << tics;
+            // Only the car behind him, and only when its leading end comes near, moves him.
+            const bool reached = step > 0 ? was < bounding_box(rear).high.x + kBodyRadius
+                                          : step < 0 && was > bounding_box(front).low.x - kBodyRadius;
+            if (!reached) {
+                ASSERT_EQ(posx[0], was) << "moved at tic " << tics << " by a step of " << step;
+            }
+        }
+        ASSERT_LT(tics, 2000);
+        EXPECT_LE(posx[0], bounding_box(front).low.x - kBodyRadius);
+        EXPECT_GE(posx[0], bounding_box(rear).high.x + kBodyRadius);
+        EXPECT_EQ(cursectnum[0], track.subwaytracksector[0]);
+    };
+    for (const int32_t start : {200, 400, 600, 800}) {  // in the gap, from 0 to 1000
+        SCOPED_TRACE(start);
+        out_and_back(start);
+    }
+}
+
 TEST(Raft, DriftsWithinItsPoolAndRevolvingDoorKeepsItsShape) {
     MapBuilder map = yard();
     const int raft = add_patch(map, {0, 0}, SectorTag::Drag);
