@@ -5,15 +5,14 @@
 #include <gmock/gmock.h>
 #include <poll.h>
 #include <sys/time.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
-#include <csignal>
 #include <random>
 
 #include "engine/base/files.h"
 #include "engine/net/datagram.h"
 #include "tests/support/captured_log.h"
+#include "tests/support/forked_child.h"
 #include "tests/support/sample_bytes.h"
 
 namespace {
@@ -185,9 +184,9 @@ Bytes message_from(int player, int number) {
 }
 
 // A child process: plays one side of a game for two, and goes on answering until it is killed. Once it has had every
-// message, in order, it reports to the parent's port.
-[[noreturn]] void play(int port, const std::vector<std::string>& arguments, int report_port) {
-    if (!start(port, arguments)) _exit(1);
+// message, in order, it reports to the parent's port. Returns only when it could not start or ran out of rounds.
+int play(int port, const std::vector<std::string>& arguments, int report_port) {
+    if (!start(port, arguments)) return 1;
     int sent = 0, received = 0;
     for (int round = 0; round < kMostRounds; ++round, clock_ms += 25, usleep(200)) {
         if (!netready && initmultiplayerscycle()) continue;
@@ -201,7 +200,7 @@ Bytes message_from(int player, int number) {
         const bool right = sender == other && buffer == message_from(other, received++);
         if (!right || received >= kMessages) Remote().send(report_port, {right && received == kMessages});
     }
-    _exit(1);
+    return 1;
 }
 
 // One direction of a bad line: loses a quarter of the datagrams, and lets the rest overtake each other.
@@ -223,10 +222,8 @@ struct BadLine {
 TEST_F(Transport, EveryMessageArrivesOnceAndInOrderOverABadLine) {
     int slave_port = Remote().port;
     if (slave_port == port) slave_port = Remote().port;
-    const pid_t master = fork();
-    if (master == 0) play(port, {"-n0:2"}, third.port);
-    const pid_t slave = fork();
-    if (slave == 0) play(slave_port, {"-n0", first.name()}, third.port);
+    ForkedChild master([&] { return play(port, {"-n0:2"}, third.port); });
+    ForkedChild slave([&] { return play(slave_port, {"-n0", first.name()}, third.port); });
 
     BadLine to_master, to_slave;
     Bytes reports;
@@ -235,9 +232,9 @@ TEST_F(Transport, EveryMessageArrivesOnceAndInOrderOverABadLine) {
         to_slave.carry(second, first, slave_port);
         for (const uint8_t report : third.receive(0)) reports.push_back(report);
     }
-    for (const pid_t child : {master, slave})
-        if (child > 0 && kill(child, SIGKILL) == 0) waitpid(child, nullptr, 0);
     EXPECT_EQ(reports, (Bytes{true, true}));
+    EXPECT_EQ(master.stop(), std::nullopt) << "the master ended before it was stopped";
+    EXPECT_EQ(slave.stop(), std::nullopt) << "the slave ended before it was stopped";
 }
 
 }  // namespace

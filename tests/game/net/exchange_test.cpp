@@ -1,10 +1,7 @@
 // A whole network game between two processes.
 #include <arpa/inet.h>
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 #include <unistd.h>
-
-#include <csignal>
 
 #include "engine/base/files.h"
 #include "engine/base/text.h"
@@ -18,6 +15,7 @@
 #include "game/ui/korchat.h"
 #include "game/ui/korscreen.h"
 #include "tests/game/small_game.h"
+#include "tests/support/forked_child.h"
 
 namespace {
 
@@ -102,12 +100,12 @@ TEST(NetworkGame, MasterAndSlaveRunTheSameTics) {
     std::string slave_port = master_port;
     for (int tries = 0; tries < 10 && slave_port == master_port; ++tries) slave_port = std::to_string(free_port());
 
-    const pid_t slave = fork();
-    ASSERT_GE(slave, 0);
-    if (slave == 0) _exit(!play_side(game, "SLAVE", {"-p" + slave_port, "-n0", "127.0.0.1:" + master_port}));
+    ForkedChild slave([&] {
+        return play_side(game, "SLAVE", {"-p" + slave_port, "-n0", "127.0.0.1:" + master_port}) ? 0 : 1;
+    });
     EXPECT_TRUE(play_side(game, "MASTER", {"-p" + master_port, "-n0:2"}));
-    kill(slave, SIGKILL);
-    waitpid(slave, nullptr, 0);
+    const std::optional<int> slave_end = slave.stop();  // nothing when it was still answering
+    EXPECT_EQ(slave_end.value_or(0), 0) << "the slave";
 
     EXPECT_EQ(file_text("MASTER"), file_text("SLAVE"));
     EXPECT_TRUE(file_text("MASTER").ends_with("MASTER SLAVE"));

@@ -2,8 +2,6 @@
 #include "game/save/saved_game.h"
 
 #include <gtest/gtest.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include "common/map_tags.h"
 #include "engine/platform/timer.h"
@@ -17,6 +15,7 @@
 #include "game/save/korsave.h"
 #include "tests/game/sectors/machinery_maps.h"
 #include "tests/game/small_game.h"
+#include "tests/support/forked_child.h"
 #include "tests/support/full_disk.h"
 
 namespace {
@@ -88,8 +87,7 @@ TEST(SavedGame, HasItsLayoutAndIsPrivate) {
 TEST(SavedGame, GoesOnInAnotherProcessAsIfNeverInterrupted) {
     constexpr int kTicsBeforeSave = 5, kTicsAfterSave = 300;
     SmallGame game;
-    const pid_t first_run = fork();
-    if (first_run == 0) {
+    ForkedChild first_run([&] {
         game.play(works());
         set_everything_going();
         game.run_frames(kTicsBeforeSave);
@@ -97,11 +95,9 @@ TEST(SavedGame, GoesOnInAnotherProcessAsIfNeverInterrupted) {
         const int32_t end = lockclock + kTicsAfterSave * kTicksPerTic;
         const bool ran = game.run_until([end] { return lockclock == end; });
         put_file("outcome", game_state());
-        _exit(saved && ran ? 0 : 1);
-    }
-    int status = -1;
-    waitpid(first_run, &status, 0);
-    ASSERT_EQ(status, 0);
+        return saved && ran ? 0 : 1;
+    });
+    ASSERT_EQ(first_run.wait(), 0) << "the first run";
 
     game.play();
     const int16_t switch_at_rest = sprite[kSwitch].cstat;

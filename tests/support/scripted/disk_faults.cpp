@@ -1,14 +1,13 @@
 #include "tests/support/scripted/disk_faults.h"
 
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <csignal>
-#include <cstdio>
 #include <utility>
 
 #include "engine/base/text.h"
+#include "tests/support/forked_child.h"
 #include "tests/support/scratch_folder.h"
 
 namespace {
@@ -31,17 +30,15 @@ bool breaks_here() {
 }
 
 int outcome_of(const std::function<bool()>& save, Fault kind, int call) {
-    std::fflush(nullptr);
-    const pid_t child = fork();
-    if (child == 0) {
+    ForkedChild child([&] {
         fault = kind;
         calls_until_fault = call;
         const bool saved = save();
-        _exit(calls_until_fault >= 0 ? kNeverBroken : saved ? kReportedSuccess : kReportedFailure);
-    }
-    int status = 0;
-    waitpid(child, &status, 0);
-    return WIFEXITED(status) ? WEXITSTATUS(status) : kKilled;
+        const Outcome outcome = calls_until_fault >= 0 ? kNeverBroken : saved ? kReportedSuccess : kReportedFailure;
+        fault = Fault::None;  // the child's last output is not part of the save
+        return outcome;
+    });
+    return child.wait().value_or(kKilled);
 }
 
 ptrdiff_t files_here() {
@@ -64,6 +61,10 @@ std::vector<std::string> faults_in_saving(const std::string& path, const std::fu
                 faults.push_back(
                     format_text("%s call %d: %s", kind == Fault::Fail ? "failing" : "killed at", call, what));
             };
+            if (outcome == kChildWentWrong) {
+                note("the save threw or failed a check");
+                return faults;
+            }
 
             const bool claims_success = outcome == kReportedSuccess || outcome == kNeverBroken;
             if (file_text(path) != (claims_success ? new_file : old_file)) note("the file is not what it should be");
