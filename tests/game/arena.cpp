@@ -47,7 +47,10 @@ void real_showmessage(const char*, ...) asm("__real__Z11showmessagePKcz");
 void tapped_showmessage(const char*, ...) asm("__wrap__Z11showmessagePKcz");
 
 int tapped_playsound(int sample, int32_t x, int32_t y, int loops, uint16_t flags) {
-    if (current) current->sounds.push_back(sample);
+    if (current) {
+        current->sounds.push_back(sample);
+        current->plays.push_back({sample, x, y, loops, flags});
+    }
     return real_playsound(sample, x, y, loops, flags);
 }
 

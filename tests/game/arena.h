@@ -2,6 +2,7 @@
 #pragma once
 
 #include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -64,8 +65,21 @@ public:
     // A goon with all the thug's pictures, 30 hit points, no speed and no weapon, facing along -x.
     static int add_actor(Point2 place, int status);
 
-    std::vector<int> sounds;  // every sample asked for, in order
-    std::string message;      // the last one shown
+    // The arguments of a call of playsound.
+    struct SoundPlay {
+        int sample;
+        int32_t x, y;
+        int loops;
+        uint16_t flags;
+        bool operator==(const SoundPlay&) const = default;
+        friend std::ostream& operator<<(std::ostream& out, const SoundPlay& play) {
+            return out << "playsound(" << play.sample << ", " << play.x << ", " << play.y << ", " << play.loops << ", "
+                       << play.flags << ")";
+        }
+    };
+    std::vector<int> sounds;       // every sample asked for, in order
+    std::vector<SoundPlay> plays;  // and each call in full
+    std::string message;           // the last one shown
     int times_played(int sound) const;
 
 private:

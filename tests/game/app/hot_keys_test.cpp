@@ -4,13 +4,14 @@
 #include "game/app/korinput.h"
 #include "game/app/korkeys.h"
 #include "game/app/koroptions.h"
+#include "game/media/korsound.h"
 #include "game/ui/kormenu.h"
 #include "tests/game/arena.h"
 
 namespace {
 
-// Each press flips its switch and, for the three panels, sounds the sample of the state that it leaves the switch in;
-// the other switches are silent. Two presses put it back as it was.
+// Each press flips its switch and, for the three panels, sounds the sample of the state that it leaves the switch in,
+// once and unpositioned; the other switches are silent. Two presses put it back as it was.
 TEST(DisplayKeys, SoundWhetherThePanelWasTurnedOnOrOff) {
     constexpr int kSilent = -1;
     const struct {
@@ -32,12 +33,13 @@ TEST(DisplayKeys, SoundWhetherThePanelWasTurnedOnOrOff) {
     for (const auto& [action, toggle, sound_on, sound_off] : cases) {
         for (int press = 0; press < 2; ++press) {
             const uint8_t before = toggles[toggle];
-            arena.sounds.clear();
+            arena.plays.clear();
             keystatus[keys[action]] = 1;
             korprivatekeys();
             EXPECT_NE(toggles[toggle], before) << action;
             const int sound = toggles[toggle] ? sound_on : sound_off;
-            EXPECT_EQ(arena.sounds, sound == kSilent ? std::vector<int>{} : std::vector{sound})
+            const std::vector<Arena::SoundPlay> once_unpositioned = {{sound, 0, 0, 0, kSoundUnpositioned}};
+            EXPECT_EQ(arena.plays, sound == kSilent ? std::vector<Arena::SoundPlay>{} : once_unpositioned)
                 << action << " " << press;
         }
     }
