@@ -159,9 +159,9 @@ void korsavemissioninfo(ByteWriter& writer) {
 
 std::optional<MissionState> read_mission_state(ByteReader& reader) {
     const auto state = reader.read<MissionState>();
-    const bool sound = state.mission >= 0 && state.mission <= kFinalMission && is_map_number(state.currentmapno) &&
+    const bool valid = state.mission >= 0 && state.mission <= kFinalMission && is_map_number(state.currentmapno) &&
                        state.allsymsdeposited >= Finale::NotYet && state.allsymsdeposited <= Finale::Reached;
-    return reader.ok() && sound ? std::optional(state) : std::nullopt;
+    return reader.ok() && valid ? std::optional(state) : std::nullopt;
 }
 
 void korloadmissioninfo(const MissionState& state) {
