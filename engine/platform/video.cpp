@@ -109,8 +109,11 @@ bool create_window(const Mode& mode) {
 
     const auto [width, height] = mode.size;
     const SDL_Rect& bounds = platform::displays[mode.display].bounds;
-    sdl_window = SDL_CreateWindow(window_title(), bounds.x + (bounds.w - width) / 2, bounds.y + (bounds.h - height) / 2,
-                                  width, height, flags);
+    SDL_Rect place{bounds.x + (bounds.w - width) / 2, bounds.y + (bounds.h - height) / 2, width, height};
+    // SDL takes a window at the desktop's resolution to be as large as the desktop from the start, and the presenters
+    // lay the frame out for that size. With no window manager to enlarge it, the window must be made that large.
+    if (mode.fills_screen && mode.paletted()) place = bounds;
+    sdl_window = SDL_CreateWindow(window_title(), place.x, place.y, place.w, place.h, flags);
     if (sdl_window) return true;
 
     wrenkprintf("Error creating window: %s\n", SDL_GetError());

@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <vector>
 
 #include "engine/base/text.h"
 #include "engine/console/commands.h"
@@ -63,6 +64,35 @@ TEST_F(RealWindow, OpenGlPutsBlackBarsBesideAFullscreenFrame) {
     std::fill(row.begin() + 120 * 3, row.end() - 120 * 3, 255);
     EXPECT_TRUE(run_until([&] { return display.capture(0, 5, 1440, 1) == row; }));
 }
+
+// The display has no window manager, so nobody but the program makes the window fill the screen.
+struct Presenter {
+    const char* name;
+    std::vector<const char*> variables;  // that choose it; none for OpenGL's
+    int picture_width;                   // of a 4:3 frame on the 16:10 screen; the software fit truncates in 16.16
+};
+
+class FullscreenFrame : public RealWindow, public testing::WithParamInterface<Presenter> {};
+
+TEST_P(FullscreenFrame, FillsTheScreenBetweenBarsWithNoWindowManager) {
+    for (const char* name : GetParam().variables) environment.set(name, "1");
+    start();
+    ASSERT_EQ(setvideomode(1024, 768, 8, 1), 0);
+    curpalettefaded.fill({255, 255, 255});
+    setpalette();
+    Bytes row(VirtualDisplay::kWidth * 3, 0);
+    const int left = (VirtualDisplay::kWidth - 1200) / 2;
+    std::fill_n(row.begin() + left * 3, GetParam().picture_width * 3, 255);
+    EXPECT_TRUE(run_until([&] {
+        return display.capture(0, 0, VirtualDisplay::kWidth, 1) == row &&
+               display.capture(0, VirtualDisplay::kHeight - 1, VirtualDisplay::kWidth, 1) == row;
+    }));
+}
+
+INSTANTIATE_TEST_SUITE_P(EachPresenter, FullscreenFrame,
+                         testing::Values(Presenter{"OpenGl", {}, 1200}, Presenter{"Surface", {"WRENK_NOGL"}, 1199},
+                                         Presenter{"SdlRenderer", {"WRENK_NOGL", "WRENK_USESDLRENDERER"}, 1199}),
+                         [](const auto& presenter) { return std::string(presenter.param.name); });
 
 TEST_F(RealWindow, WithoutOpenGlThereAreOnlyPalettedModes) {
     start({"WRENK_NOGL"});
