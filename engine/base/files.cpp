@@ -43,6 +43,26 @@ std::optional<Bytes> read_file(const std::string& path) {
     return bytes;
 }
 
+namespace {
+
+// Linux reports the mask without changing it. Elsewhere it must be set and put back, and a file that another thread
+// creates in that moment would miss it.
+mode_t current_umask() {
+    if (FILE* status = std::fopen("/proc/self/status", "re")) {
+        unsigned mask = 0;
+        bool found = false;
+        for (char line[256]; !found && std::fgets(line, sizeof line, status);)
+            found = std::sscanf(line, "Umask: %o", &mask) == 1;
+        std::fclose(status);
+        if (found) return static_cast<mode_t>(mask);
+    }
+    const mode_t mask = umask(0);
+    umask(mask);
+    return mask;
+}
+
+}  // namespace
+
 bool replace_file(const std::string& path, ByteSpan bytes, mode_t mode) {
     std::error_code error;
     const std::filesystem::path target = std::filesystem::weakly_canonical(path, error);
@@ -51,6 +71,8 @@ bool replace_file(const std::string& path, ByteSpan bytes, mode_t mode) {
     if (struct stat old{}; stat(target.c_str(), &old) == 0) {
         if (!S_ISREG(old.st_mode) || access(target.c_str(), W_OK) != 0) return false;
         mode = old.st_mode & ACCESSPERMS;
+    } else {
+        mode &= ~current_umask();  // the temporary is made private, so the mask is applied by hand
     }
 
     // Beside the target, because a rename is atomic only within one file system.

@@ -40,12 +40,14 @@ int64_t Bfilelength(int descriptor);
 // The contents of a regular file; none when it cannot be opened or read to its end.
 std::optional<Bytes> read_file(const std::string& path);
 
+// Modes for new files, which the umask then narrows as it does for any file the system creates.
 inline constexpr mode_t kOwnerOnly = 0600;
 inline constexpr mode_t kReadableByAll = 0644;
+inline constexpr mode_t kAsUmaskAllows = 0666;  // for what is made to be shared, such as maps and screenshots
 
 // Makes `bytes` the contents of the file, all or nothing: whatever fails, and whenever the process dies, the path
 // holds either the whole old file or the whole new one. Use it for every file that holds a user's work.
 //
-// `mode` is for a new file; an existing one keeps its own, and is refused when it is write-protected. A symbolic link
-// is followed, not replaced.
+// `mode` is for a new file, less the umask; an existing one keeps its own, and is refused when it is write-protected.
+// A symbolic link is followed, not replaced.
 [[nodiscard]] bool replace_file(const std::string& path, ByteSpan bytes, mode_t mode = kOwnerOnly);

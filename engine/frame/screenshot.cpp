@@ -25,7 +25,6 @@ constexpr size_t kNumberDigits = 4;
 constexpr size_t kExtensionLength = 3;
 constexpr int kLastNumber = 9999;
 constexpr uint8_t kOppositeColour = 15;  // XOR turns each of the 2D mode's 16 colours into its opposite
-constexpr mode_t kAsUmaskAllows = 0666;
 
 std::string capturename = "capt0000.xxx";
 int capturecount;  // the next number to try

@@ -201,7 +201,7 @@ int save_file(const std::string& filename, int version, const MapStart& start, c
     for (const int s : sprites) write_sprite(writer, version, sprite[s]);
     if (appendix) writer.append(appendix(writer.bytes().size()));
 
-    if (!replace_file(filename, writer.bytes())) return kMapFileError;
+    if (!replace_file(filename, writer.bytes(), kAsUmaskAllows)) return kMapFileError;  // maps are made to be shared
     mapversion = version;
     return 0;
 }

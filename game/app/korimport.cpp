@@ -113,7 +113,7 @@ ImportResult ImportDataFromFile(const std::string& path, int64_t size, const imp
     if (!source) return ImportResult::Failed;
 
     const std::string name = lower_case(file_name_of(path));
-    Descriptor target(open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, kOwnerOnly));
+    Descriptor target(open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, kAsUmaskAllows));
     if (!target) return errno == EEXIST ? ImportResult::Skipped : ImportResult::Failed;
 
     ImportResult result = copy_contents(source.get(), target.get(), meta);

@@ -9,6 +9,7 @@
 #include "engine/world/sprite_lists.h"
 #include "tests/support/full_disk.h"
 #include "tests/support/scratch_folder.h"
+#include "tests/support/umask_setting.h"
 #include "tools/sampledata/kit/group_writer.h"
 #include "tools/sampledata/kit/map_builder.h"
 
@@ -226,6 +227,17 @@ TEST_F(MapFile, MapAndAppendixAreSavedTogetherOrNotAtAll) {
     EXPECT_EQ(file_text("level.map"), std::string(text_of(image)) + "appendix");
     std::string name = "level.map";
     EXPECT_EQ(loadoldboard(name, kSearchEverywhere, start), 0);
+}
+
+// Maps are made to be shared, so a new one is as readable as the user's umask allows.
+TEST_F(MapFile, ANewMapFollowsTheUmask) {
+    load(furnished_room().file(7));
+    const UmaskSetting setting(0002);
+    for (const int version : {6, 7}) {
+        std::filesystem::remove("saved.map");
+        saved_as(version);
+        EXPECT_EQ(std::filesystem::status("saved.map").permissions(), std::filesystem::perms{0664}) << version;
+    }
 }
 
 TEST_F(MapFile, AMarkedNameIsSoughtInTheFirstGroupFileOnly) {

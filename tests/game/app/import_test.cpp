@@ -5,6 +5,7 @@
 #include "game/app/korimport.h"
 #include "tests/support/full_disk.h"
 #include "tests/support/scratch_folder.h"
+#include "tests/support/umask_setting.h"
 
 namespace fs = std::filesystem;
 using testing::HasSubstr;
@@ -45,6 +46,16 @@ TEST_F(Import, CopiesKnownFilesOnceInLowerCaseAndMendsThePalette) {
     EXPECT_EQ(import_disc(), ImportResult::Nothing);
     EXPECT_EQ(file_text("tiles000.art"), "the user's own");
     EXPECT_THAT(file_text("log"), AllOf(HasSubstr("Skipped disc/PALETTE.DAT\n"), HasSubstr("Patched PALETTE.DAT\n")));
+}
+
+// Game data is for everyone who plays on the machine, as far as the user's umask allows.
+TEST_F(Import, CopiesAreCreatedAsTheUmaskAllows) {
+    put_file("disc/LEVEL1.MAP", "map");
+    put_file("disc/SOUNDS", "bank");
+    const UmaskSetting setting(0002);
+    EXPECT_EQ(import_disc(), ImportResult::Imported);
+    for (const char* name : {"level1.map", "sounds"})
+        EXPECT_EQ(fs::status(name).permissions(), fs::perms{0664}) << name;
 }
 
 TEST_F(Import, ACancelledOrFailedCopyLeavesNothingBehind) {
