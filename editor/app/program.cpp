@@ -19,6 +19,7 @@
 #include "editor/view/view_mode.h"
 #include "engine/art/brightness.h"
 #include "engine/base/log.h"
+#include "engine/base/paths.h"
 #include "engine/base/text.h"
 #include "engine/frame/engine.h"
 #include "engine/frame/video.h"
@@ -91,13 +92,16 @@ std::string unused_board_name() {
 
 // An empty board has nothing to show in 3D, so work on it begins in the 2D mode.
 void begin_new_board() {
+    std::string notice;
+    if (is_unreadable_file(boardfilename))
+        notice = format_text("New board: %s could not be read.", std::string(file_name_of(boardfilename)).c_str());
     if (map_exists(boardfilename)) {
         // The file is there but was refused. Under its name, the first save would destroy it.
         wrenkprintf("%s: Invalid map format.\n", boardfilename.c_str());
         boardfilename = unused_board_name();
     }
     empty_the_board();
-    const OverheadVisit visit = overheadeditor();
+    const OverheadVisit visit = overheadeditor(notice);
     take_key(Binding::SwitchMode);
     if (!visit.start_position_set) set_start_place(camera_place());
 }

@@ -1,16 +1,36 @@
 // The board and its file. Neither a refused load nor a failed save costs any work.
 #include "editor/overhead/board_files.h"
 
+#include <algorithm>
+#include <filesystem>
+#include <vector>
+
 #include "editor/app/board.h"
 #include "editor/app/camera.h"
 #include "editor/extensions/hooks.h"
 #include "editor/geometry/sector_edits.h"
 #include "engine/base/paths.h"
+#include "engine/resource/resource_file.h"
 #include "engine/resource/search_path.h"
 #include "engine/world/map_file.h"
 #include "engine/world/sectors.h"
 
 namespace {
+
+std::vector<std::filesystem::path> unreadable_files;  // where a save would write them
+
+std::filesystem::path place_of(const std::string& path) {
+    std::error_code error;
+    const std::filesystem::path place = std::filesystem::weakly_canonical(path, error);
+    return error ? std::filesystem::path(path) : place;
+}
+
+// Refused bytes, loose or in a group file, are still there; so is a loose file that could not even be opened.
+void note_if_there(const std::string& path) {
+    std::error_code error;
+    if (!OpenResource(path, map_search_mode()) && !std::filesystem::exists(path, error)) return;
+    if (!is_unreadable_file(path)) unreadable_files.push_back(place_of(path));
+}
 
 // What the old map left in the slots that the new one does not use would pass for links to extension records.
 void reset_extra_of_free_slots() {
@@ -30,6 +50,7 @@ bool load_board(std::string path) {
     if (result == kMapWrongVersion) result = loadoldboard(path, map_search_mode(), start);
     if (result < 0) {
         mapversion = old_version;  // the one thing that the loaders change for a file that they refuse
+        note_if_there(path);
         return false;
     }
 
@@ -40,6 +61,10 @@ bool load_board(std::string path) {
     set_start_place(start);
     ExtLoadMap(boardfilename);
     return true;
+}
+
+bool is_unreadable_file(const std::string& path) {
+    return std::ranges::find(unreadable_files, place_of(path)) != unreadable_files.end();
 }
 
 std::string board_save_path() {
@@ -55,6 +80,7 @@ bool save_board_to(const std::string& path) {
     const auto write = mapversion < kNewBoardVersion ? saveoldboard : saveboard;
     if (write(path, start_place(), appendix) != 0) return false;
     asksave = false;
+    std::erase(unreadable_files, place_of(path));
     return true;
 }
 

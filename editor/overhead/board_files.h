@@ -7,6 +7,10 @@
 // False, with nothing changed, when neither loader takes the file.
 bool load_board(std::string path);
 
+// True for a path at which a load found a map, loose or packed, that neither loader took. What it holds may yet be
+// recovered, so the mapper is asked before a save goes there; after one save it holds the mapper's own board.
+bool is_unreadable_file(const std::string& path);
+
 // Tidies the map and writes it with its appendix, in the format that `mapversion` names, and clears `asksave`.
 // False, with any old file still whole, when it cannot be written.
 bool save_board_to(const std::string& path);

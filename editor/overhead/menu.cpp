@@ -176,10 +176,21 @@ void load(OverheadMode& mode, bool (*choose)()) {
 
 // ---- Save and Quit
 
+// Only the mapper may let the board go over a map that could not be read: what it held may yet be recovered.
+bool may_write_to(const std::string& path) {
+    if (!is_unreadable_file(path)) return true;
+    const std::string name(file_name_of(path));
+    return confirm(format_text("Replace unreadable %s? (Y/N)", name.c_str()));
+}
+
 // The file must have the highlighted sectors' portals, which are open only for that moment.
-bool save_linked(OverheadMode& mode, auto write) {
+bool save_linked(OverheadMode& mode, const std::string& path) {
+    if (!may_write_to(path)) {
+        show_message_now("Board NOT saved!");
+        return false;
+    }
     tidy_map(mode);
-    const bool saved = write();
+    const bool saved = save_board_to(path);
     cut_loose(highlightsector);
     show_message_now(saved ? "Board saved." : "Board NOT saved!");
     return saved;
@@ -187,7 +198,7 @@ bool save_linked(OverheadMode& mode, auto write) {
 
 void save(OverheadMode& mode) {
     show_message_now("Saving board...");
-    save_linked(mode, save_board);
+    save_linked(mode, board_save_path());
 }
 
 // None, with the reason shown, when there is to be no save.
@@ -212,7 +223,7 @@ void save_as(OverheadMode& mode) {
     const std::optional<std::string> path = choose_save_path();
     if (!path) return;
     show_message_now(format_text("Saving to %s...", std::string(file_name_of(*path)).c_str()));
-    if (!save_linked(mode, [&] { return save_board_to(*path); })) return;
+    if (!save_linked(mode, *path)) return;
     boardfilename = *path;
     wm_setwindowtitle(path->c_str());
     pathsearchmode = kLocalFileSystem;
@@ -220,7 +231,7 @@ void save_as(OverheadMode& mode) {
 
 void quit(OverheadMode& mode) {
     if (!confirm("Are you sure you want to quit?")) return printmessage16("");
-    if (asksave && confirm("Save changes?", OnWindowClose::Cancel) && !save_linked(mode, save_board)) return;
+    if (asksave && confirm("Save changes?", OnWindowClose::Cancel) && !save_linked(mode, board_save_path())) return;
     shut_down_editor();
     std::exit(EXIT_SUCCESS);
 }

@@ -142,8 +142,9 @@ bool run_frame(OverheadMode& mode) {
 
 }  // namespace
 
-OverheadVisit overheadeditor() {
+OverheadVisit overheadeditor(std::string_view notice) {
     if (!enter()) return {};
+    if (!notice.empty()) printmessage16(notice);
     const int32_t savedposz = posz;
     OverheadMode mode;
     while (!(run_frame(mode) && leave(mode))) {

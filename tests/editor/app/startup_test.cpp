@@ -62,6 +62,35 @@ TEST(EditorStart, AMapThatItCannotReadIsNeverSavedOver) {
     EXPECT_TRUE(std::filesystem::exists("newboard2.map"));
 }
 
+TEST(EditorStart, SaysThatTheMapCouldNotBeReadAndAsksBeforeReplacingIt) {
+    SmallEditor editor;
+    put_file("precious.map", "from a later version");
+    editor.start({"precious"});
+    EXPECT_EQ(message_line(), "New board: precious.map could not be read.");
+
+    const auto save_as_precious = [&](const char* answer) {
+        editor.press(kKeyEscape);
+        editor.type("a");
+        ASSERT_EQ(message_line(), "Save as: newboard_");
+        editor.type(std::string(8, '\b') + "precious\n");
+        EXPECT_EQ(message_line(), "Replace unreadable precious.map? (Y/N)");
+        editor.type(answer);
+    };
+    save_as_precious("n");
+    EXPECT_EQ(message_line(), "Board NOT saved!");
+    EXPECT_EQ(file_text("precious.map"), "from a later version");
+    EXPECT_EQ(boardfilename, "newboard.map");
+
+    save_as_precious("y");
+    EXPECT_EQ(message_line(), "Board saved.");
+    EXPECT_EQ(boardfilename, "precious.map");
+    EXPECT_EQ(file_bytes("precious.map").size(), 60u);  // the empty board and its appendix
+
+    editor.press(kKeyEscape);
+    editor.type("s");
+    EXPECT_EQ(message_line(), "Board saved.");
+}
+
 TEST(EditorStart, TheFirstVisitToThe2DModeKeepsAStartThatWasSetThere) {
     SmallEditor editor;
     editor.open_empty_board();
