@@ -111,6 +111,7 @@ std::vector<Box> roll_outlines(const SubwayTrack& track, int32_t step) {
     std::vector<Box> outlines;
     Box outline;
     const auto end_loop = [&] {
+        // The track's own outer loop has no point inside the box, and so no box of its own.
         if (outline.low.x <= outline.high.x) outlines.push_back(outline);
         outline = {};
     };
