@@ -57,7 +57,7 @@ TEST_F(RealWindow, OpenGlPutsBlackBarsBesideAFullscreenFrame) {
     EXPECT_THAT(log.take(), HasSubstr("Setting video mode 640x480 (8-bit fullscreen, display 0)\n"));
     curpalettefaded.fill({255, 255, 255});
     setpalette();
-    // With no window manager to make it fill the screen, the test does that.
+    // Sized and placed as a window manager would, which leaves it as the program made it.
     ASSERT_TRUE(display.focus_window("^Bars$"));
     display.xdotool("getwindowfocus windowsize 1440 900 windowmove 0 0");
     Bytes row(1440 * 3, 0);
@@ -71,6 +71,10 @@ struct Presenter {
     std::vector<const char*> variables;  // that choose it; none for OpenGL's
     int picture_width;                   // of a 4:3 frame on the 16:10 screen; the software fit truncates in 16.16
 };
+
+void PrintTo(const Presenter& presenter, std::ostream* out) {
+    *out << presenter.name;
+}
 
 class FullscreenFrame : public RealWindow, public testing::WithParamInterface<Presenter> {};
 
