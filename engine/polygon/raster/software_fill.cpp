@@ -99,6 +99,8 @@ void fill_in_software(const PlacedPolygon& shape, const Material& material, cons
         return;
     }
 
+    // The colour is the tile's first pixel. For most sprites and screen pictures that is the transparent index, so
+    // this mode shows them as boxes of that colour inside their outlines, as it is meant to.
     const uint8_t colour = shade_row(0, material.shade)[pixels[0]];
     for (const RowSpan& row : rows)
         std::fill_n(polyview.frame + ylookup[row.y] + row.left, row.right - row.left, colour);
