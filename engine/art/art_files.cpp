@@ -114,7 +114,7 @@ void adopt_tables(const ArtTables& tables, int file_number) {
     }
 }
 
-// A file cut short is still played, its missing pixels black; the log says so once, when the file is read.
+// A file cut short is still played, its missing pixels of colour 0; the log says so once, when the file is read.
 void report_tiles_past_the_end(const ArtTables& tables, int64_t file_length, const std::string& name) {
     const auto past_the_end = [file_length](const TileEntry& tile) {
         const int64_t size = int64_t{tile.width} * tile.height;

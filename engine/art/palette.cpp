@@ -6,7 +6,6 @@
 #include "engine/art/palette.h"
 
 #include <algorithm>
-#include <limits>
 #include <memory>
 #include <new>
 #include <optional>
@@ -69,11 +68,9 @@ std::optional<PaletteFile> parse_palette(ByteSpan image) {
         file.shade_table = reader.take(std::max(file.shades * kPaletteColours, 0));
         file.blend_table = reader.take(kBlendTableSize);
     } else if (image.size() % 256 == kOldFormatBaseSize % 256) {
-        const int64_t shades = (std::ssize(image) - kOldFormatBaseSize) / kPaletteColours;
-        if (shades > 0 && shades <= std::numeric_limits<int16_t>::max()) {
-            file.shades = static_cast<int16_t>(shades);
-            wrenkprintf("loadpalette: old format palette (%d shades)\n", file.shades);
-        }
+        // The count is kept in 16 bits, as the old format's readers kept it; one that wraps below 1 is damage.
+        file.shades = static_cast<int16_t>((std::ssize(image) - kOldFormatBaseSize) / kPaletteColours);
+        if (file.shades > 0) wrenkprintf("loadpalette: old format palette (%d shades)\n", file.shades);
     }
     if (file.shades <= 0 || !reader.ok()) {
         wrenkputs("loadpalette: damaged palette\n");

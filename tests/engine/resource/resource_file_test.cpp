@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <unistd.h>
 
+#include "engine/resource/group_file.h"
 #include "engine/resource/listing.h"
 #include "engine/resource/search_path.h"
 #include "engine/resource/zip.h"
@@ -172,6 +173,7 @@ TEST_F(Resources, ADamagedGroupIsReportedAndAForeignFileIsNot) {
         put_file("bad.dat", group);
         EXPECT_EQ(initgroupfile("bad.dat"), -1) << value;
         EXPECT_EQ(log.take(), reported ? "Group file bad.dat is damaged\n" : "") << value;
+        EXPECT_TRUE(group_files().empty()) << value;
     }
 }
 
