@@ -50,19 +50,19 @@ TEST_F(RealWindow, OpenGlShowsThePaletteExactlyAndThenGamma) {
     EXPECT_TRUE(mouseacquired);
 }
 
-TEST_F(RealWindow, OpenGlPutsBlackBarsBesideAFullscreenFrame) {
+// The width of a 4:3 frame fitted to the screen's height.
+constexpr int kFourByThreeWidth = VirtualDisplay::kHeight * 4 / 3;
+
+TEST_F(RealWindow, AFullscreenFrameOnAMissingDisplayGoesToTheFirstBetweenBlackBars) {
     start();
-    wm_setwindowtitle("Bars");
     ASSERT_EQ(setvideomode(640, 480, 8, fullscreen_word(1, 3)), 0);
     EXPECT_THAT(log.take(), HasSubstr("Setting video mode 640x480 (8-bit fullscreen, display 0)\n"));
     curpalettefaded.fill({255, 255, 255});
     setpalette();
-    // Sized and placed as a window manager would, which leaves it as the program made it.
-    ASSERT_TRUE(display.focus_window("^Bars$"));
-    display.xdotool("getwindowfocus windowsize 1440 900 windowmove 0 0");
-    Bytes row(1440 * 3, 0);
-    std::fill(row.begin() + 120 * 3, row.end() - 120 * 3, 255);
-    EXPECT_TRUE(run_until([&] { return display.capture(0, 5, 1440, 1) == row; }));
+    Bytes row(VirtualDisplay::kWidth * 3, 0);
+    const int left = (VirtualDisplay::kWidth - kFourByThreeWidth) / 2;
+    std::fill_n(row.begin() + left * 3, kFourByThreeWidth * 3, 255);
+    EXPECT_TRUE(run_until([&] { return display.capture(0, 5, VirtualDisplay::kWidth, 1) == row; }));
 }
 
 // The display has no window manager, so nobody but the program makes the window fill the screen.
@@ -85,7 +85,7 @@ TEST_P(FullscreenFrame, FillsTheScreenBetweenBarsWithNoWindowManager) {
     curpalettefaded.fill({255, 255, 255});
     setpalette();
     Bytes row(VirtualDisplay::kWidth * 3, 0);
-    const int left = (VirtualDisplay::kWidth - 1200) / 2;
+    const int left = (VirtualDisplay::kWidth - kFourByThreeWidth) / 2;
     std::fill_n(row.begin() + left * 3, GetParam().picture_width * 3, 255);
     EXPECT_TRUE(run_until([&] {
         return display.capture(0, 0, VirtualDisplay::kWidth, 1) == row &&
@@ -93,10 +93,12 @@ TEST_P(FullscreenFrame, FillsTheScreenBetweenBarsWithNoWindowManager) {
     }));
 }
 
-INSTANTIATE_TEST_SUITE_P(EachPresenter, FullscreenFrame,
-                         testing::Values(Presenter{"OpenGl", {}, 1200}, Presenter{"Surface", {"WRENK_NOGL"}, 1199},
-                                         Presenter{"SdlRenderer", {"WRENK_NOGL", "WRENK_USESDLRENDERER"}, 1199}),
-                         [](const auto& presenter) { return std::string(presenter.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    EachPresenter, FullscreenFrame,
+    testing::Values(Presenter{"OpenGl", {}, kFourByThreeWidth},
+                    Presenter{"Surface", {"WRENK_NOGL"}, kFourByThreeWidth - 1},
+                    Presenter{"SdlRenderer", {"WRENK_NOGL", "WRENK_USESDLRENDERER"}, kFourByThreeWidth - 1}),
+    [](const auto& presenter) { return std::string(presenter.param.name); });
 
 TEST_F(RealWindow, WithoutOpenGlThereAreOnlyPalettedModes) {
     start({"WRENK_NOGL"});
