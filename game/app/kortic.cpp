@@ -107,6 +107,7 @@ void domovethings() {
     }
     doanimations();
     tagcode();
+    for (int player : connected_players()) make_room_after_movers(player);
     statuslistcode();
     checkmasterslaveswitch();
 }

@@ -1,8 +1,11 @@
 // One tic of a player: walking, turning, looking, standing, falling and flying, the keys, and coming back to life.
 #include <algorithm>
+#include <array>
+#include <optional>
 
 #include "common/map_tags.h"
 #include "engine/world/clipping.h"
+#include "engine/world/sectors.h"
 #include "game/actors/items.h"
 #include "game/app/korargs.h"
 #include "game/app/korclock.h"
@@ -111,9 +114,19 @@ void walk(int player, const SyncRecord& input) {
     if (!is_network_game()) korheadbob();
 }
 
+// A push that would take the player out of the map frees him no more than one that gives up: he stays where he was,
+// and the search for room after the movers of the tic finds him a place.
 void push_out_of_walls(int player) {
-    if (pushmove(posx[player], posy[player], posz[player], cursectnum[player], kBody, kClipMovement) < 0)
-        hurt_by_walls(player, kSqueezeDamage);
+    const Point2 before{posx[player], posy[player]};
+    const int16_t sectnum = cursectnum[player];
+    int pushed = pushmove(posx[player], posy[player], posz[player], cursectnum[player], kBody, kClipMovement);
+    if (!is_valid_sector(cursectnum[player])) {
+        posx[player] = before.x;
+        posy[player] = before.y;
+        cursectnum[player] = sectnum;
+        pushed = -1;
+    }
+    if (pushed < 0) hurt_by_walls(player, kSqueezeDamage);
     require_valid_sector(player, "game748");
 }
 
@@ -243,6 +256,114 @@ void move_vertically(int player, const SyncRecord& input) {
     }
 }
 
+// ---- Room to stand, when the walls have moved
+
+constexpr int32_t kRoomSearchReach = 1024;
+constexpr int32_t kRoomSearchStep = 16;
+constexpr int kRoomSearchDirections = 64;
+// Sectors away from the last one that he stood in: a car's doorway, the gap beside the car, and the platform.
+constexpr int kRoomSearchDepth = 2;
+constexpr int kMaxRoomSectors = 64;
+
+struct Standing {
+    Point2 at;
+    int16_t sectnum;
+};
+
+// Whether a body at the point has room: its sector holds it, no wall is so near that pushmove would push it, and
+// the ceiling does not crush it.
+bool has_room_at(Point2 at, int32_t z, int16_t sectnum) {
+    if (inside(at.x, at.y, sectnum) != 1) return false;
+    const Heights planes = getzsofslope(sectnum, at.x, at.y);
+    if (planes.floor - planes.ceiling < kCrushingGap) return false;
+    int32_t x = at.x, y = at.y;
+    return pushmove(x, y, z, sectnum, kBody, kClipMovement) == 0 && Point2{x, y} == at;
+}
+
+// Whether the player is in a sector, wherever the movers have left him, and pushmove can free him there.
+bool has_room(int player) {
+    int16_t sectnum = cursectnum[player];
+    if (!is_valid_sector(sectnum)) return false;
+    int32_t x = posx[player], y = posy[player];
+    if (inside(x, y, sectnum) != 1) updatesector(x, y, sectnum);
+    if (!is_valid_sector(sectnum)) return false;
+    if (pushmove(x, y, posz[player], sectnum, kBody, kClipMovement) < 0) return false;
+    return is_valid_sector(sectnum) && inside(x, y, sectnum) == 1;
+}
+
+// The last sector that he stood in, and the sectors through its portals that come within reach of the point.
+struct Surroundings {
+    std::array<int16_t, kMaxRoomSectors> sectors{};
+    int count = 0;
+
+    Surroundings(int16_t last, Point2 centre) {
+        sectors[count++] = last;
+        for (int first = 0, depth = 0; depth < kRoomSearchDepth; ++depth) {
+            const int end = count;
+            for (int index = first; index < end; ++index) {
+                for (const int wallnum : walls_of(sectors[index])) {
+                    const wallrec& side = wall[wallnum];
+                    if (side.nextsector < 0) continue;
+                    if (clipinsideboxline(centre, side.xy(), wall[side.point2].xy(), kRoomSearchReach) == 0) continue;
+                    add(side.nextsector);
+                }
+            }
+            first = end;
+        }
+    }
+
+    void add(int16_t sectnum) {
+        if (count == kMaxRoomSectors ||
+            std::find(sectors.begin(), sectors.begin() + count, sectnum) != sectors.begin() + count)
+            return;
+        sectors[count++] = sectnum;
+    }
+
+    // The sector that holds the point; -1 when none does.
+    int16_t holding(Point2 point) const {
+        for (int index = 0; index < count; ++index)
+            if (inside(point.x, point.y, sectors[index]) == 1) return sectors[index];
+        return -1;
+    }
+};
+
+struct RoomSearch {
+    std::optional<Standing> room;      // the nearest place where he fits
+    std::optional<Standing> way_back;  // the nearest place in the last sector, where he may not fit
+};
+
+// Looks outward from the player in rings, so that the first place found is the nearest: on whichever side of a
+// closing door he was nearer to.
+RoomSearch search_for_room(int player, int16_t last) {
+    const Point2 centre{posx[player], posy[player]};
+    const Surroundings around(last, centre);
+    RoomSearch found;
+    for (int32_t radius = 0; radius <= kRoomSearchReach; radius += kRoomSearchStep) {
+        const int directions = radius == 0 ? 1 : kRoomSearchDirections;
+        for (int direction = 0; direction < directions; ++direction) {
+            const int angle = direction * kFullTurn / kRoomSearchDirections;
+            const Point2 probe =
+                centre + Point2{radius * cosine(angle) >> kSineShift, radius * sine(angle) >> kSineShift};
+            const int16_t sectnum = around.holding(probe);
+            if (sectnum < 0) continue;
+            if (sectnum == last && !found.way_back) found.way_back = Standing{probe, sectnum};
+            if (has_room_at(probe, posz[player], sectnum)) {
+                found.room = Standing{probe, sectnum};
+                return found;
+            }
+        }
+    }
+    return found;
+}
+
+void stand_at(int player, Standing place) {
+    posx[player] = place.at.x;
+    posy[player] = place.at.y;
+    cursectnum[player] = place.sectnum;
+    if (playersprite[player] >= 0) place_player_sprite(player);
+    frameinterpolate = false;
+}
+
 // ---- Death
 
 void respawn_in_network_game(int player) {
@@ -300,6 +421,16 @@ void act(int player, const SyncRecord& input) {
 }
 
 }  // namespace
+
+void make_room_after_movers(int player) {
+    if (has_room(player)) return;
+    const int16_t last = is_valid_sector(cursectnum[player]) ? cursectnum[player] : ocursectnum[player];
+    if (!is_valid_sector(last)) return;  // not a state that walls can cause; the next tic ends the game
+    const RoomSearch found = search_for_room(player, last);
+    if (found.room) return stand_at(player, *found.room);
+    if (found.way_back) return stand_at(player, *found.way_back);
+    cursectnum[player] = last;
+}
 
 void processinput(int player) {
     if (player < 0 || player >= kMaxPlayers) crashgame("game712: Invalid player number (%d)", player);

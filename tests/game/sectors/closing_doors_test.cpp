@@ -1,0 +1,198 @@
+// Doors that shut on a player, and trains that leave with him in the doorway: he ends up where there is room for him.
+#include <gtest/gtest.h>
+
+#include "common/map_tags.h"
+#include "engine/world/sectors.h"
+#include "game/player/korplayer.h"
+#include "game/sectors/classic_effects.h"
+#include "game/sectors/operate.h"
+#include "game/sectors/sector_tools.h"
+#include "tests/game/sectors/machinery_maps.h"
+
+namespace {
+
+// A car's doorway, as the trains have it: 896 wide across the car's skin of 96, closed by two panels 48 thick that
+// meet in its middle and slide into pockets in the skin. The car's side faces -y.
+constexpr int32_t kHalfDoor = 448, kHalfSkin = 48;
+
+int add_car_door(MapBuilder& map, Point2 middle) {
+    // As for the sliding door in a room, the panels are drawn a little open and shut after.
+    constexpr int32_t kHalfPanel = 24, kHalfSlot = 32, kAjar = 8;
+    const Point2 half[] = {{kHalfDoor, kHalfSkin},   {kHalfDoor, kHalfSlot},      {2 * kHalfDoor, kHalfSlot},
+                           {kHalfDoor, kHalfPanel},  {kAjar, kHalfPanel},         {kAjar, -kHalfPanel},
+                           {kHalfDoor, -kHalfPanel}, {2 * kHalfDoor, -kHalfSlot}, {kHalfDoor, -kHalfSlot},
+                           {kHalfDoor, -kHalfSkin}};
+    sampledata::Outline outline;
+    for (const int way : {1, -1})
+        for (const Point2 corner : half) outline.push_back(middle + Point2{way * corner.x, -way * corner.y});
+    const int door = map.add_room(outline, kOpenRoom);
+    map.room(door).lotag = SectorTag::SlidingSplitDoor;
+    for (const int way : {1, -1}) map.wall_near(door, middle + Point2{way * kAjar, 0}).lotag = WallTag::Panel;
+    for (wallrec* edge : map.walls(door))
+        if (std::abs(edge->x - middle.x) == kAjar) edge->x = middle.x;
+    return door;
+}
+
+// The yard is the platform, and a track runs along its southern edge, 4096 lower. The car, 4000 long, stands 32 off
+// the platform's edge with a doorway in the middle of its side; it halts with the doorway near x = 1000, waits there
+// and leaves for the east.
+struct Subway {
+    static constexpr int32_t kEdge = 8192;  // of the platform
+    int track, cabin, door;
+};
+
+Subway add_train_by_platform(MapBuilder& map) {
+    constexpr int32_t kFar = 11192;
+    sampledata::Outline outline = {{-30000, Subway::kEdge}, {30000, Subway::kEdge}, {30000, kFar}};
+    for (const int32_t stop : {20000, -1000, -20000}) outline.push_back({stop, kFar});  // of the car's western end
+    outline.push_back({-30000, kFar});
+    Subway subway;
+    subway.track = map.add_room(outline, {.ceilingz = kRoof, .floorz = kGround + 4096});
+    map.room(subway.track).lotag = SectorTag::SubwayTrack;
+    for (wallrec* edge : map.walls(subway.track))
+        if (edge->y == kFar && std::abs(edge->x) < 30000) edge->lotag = WallTag::SubwayStop;
+
+    constexpr int32_t kTop = Subway::kEdge + 32, kSkin = 2 * kHalfSkin;
+    map.add_hole(subway.track, rectangle(-2000, kTop, 2000, kTop + 1968));
+    map.wall_near(subway.track, {-2000, kTop + 1000}).lotag = WallTag::SubwayStop;
+    subway.cabin = map.add_room(rectangle(-2000 + kSkin, kTop + kSkin, 2000 - kSkin, kTop + 1968 - kSkin), kOpenRoom);
+    subway.door = add_car_door(map, {0, kTop + kHalfSkin});
+    return subway;
+}
+
+bool is_in_world() {
+    return is_valid_sector(cursectnum[0]) && inside(posx[0], posy[0], cursectnum[0]) == 1;
+}
+
+// Runs the tics, and fails at the first that leaves the player outside his sector.
+void run_keeping_watch(Arena& arena, int tics) {
+    for (int tic = 1; tic <= tics; ++tic) {
+        arena.run();
+        ASSERT_TRUE(is_in_world()) << "tic " << tic << " at " << posx[0] << "," << posy[0] << " in " << cursectnum[0];
+    }
+}
+
+TEST(ClosingDoor, PutsWhoeverStandsInItOnTheSideHeWasNearer) {
+    const struct {
+        Point2 offset;  // from the door's centre
+        int side;       // -1 west, +1 east, 0 either
+    } cases[] = {{{0, 0}, 0}, {{-20, 300}, -1}, {{20, -200}, 1}, {{-60, -480}, -1}};
+    for (const auto& [offset, side] : cases) {
+        SCOPED_TRACE(testing::Message() << offset.x << "," << offset.y);
+        MapBuilder map = yard();
+        const Point2 centre{4000, 0};
+        const int door = add_sliding_door(map, 0, centre, SectorTag::SlidingSplitDoor);
+        Arena arena(map);
+        const auto shut = wall;
+        operatesector(door);
+        arena.run(100);
+
+        Arena::put_player(centre + offset);
+        arena.input.bits = kInputUse;
+        arena.run();
+        arena.input.bits = 0;
+        run_keeping_watch(arena, 100);
+        EXPECT_TRUE(wall == shut) << "the door shuts";
+        EXPECT_EQ(cursectnum[0], 0);
+        EXPECT_GE(std::abs(posx[0] - centre.x), 32 + kBodyRadius - 4);
+        if (side != 0) {
+            EXPECT_EQ(posx[0] < centre.x ? -1 : 1, side);
+        }
+        EXPECT_EQ(health[0], kFullHealth);
+    }
+}
+
+// Runs until the player dies, and returns what each tic cost him. All the while he stays inside the sector.
+std::vector<int> losses_until_dead(Arena& arena, int sectnum) {
+    std::vector<int> losses;
+    for (int tic = 1; tic <= 100 && health[0] > 0; ++tic) {
+        const int before = health[0];
+        arena.run();
+        EXPECT_EQ(cursectnum[0], sectnum) << "tic " << tic;
+        EXPECT_EQ(inside(posx[0], posy[0], sectnum), 1) << "tic " << tic;
+        if (health[0] != before) losses.push_back(before - health[0]);
+    }
+    return losses;
+}
+
+// At medium difficulty pushmove's 1000 costs a quarter, once a tic. The last loss takes him to -1, and being dead takes
+// 6 more in the same tic.
+const std::vector<int> kSqueezedToDeath = {250, 250, 250, 257};
+
+// A door that fills its corridor: open, it leaves room only in its middle, and shut, none at all.
+TEST(ClosingDoor, SqueezesWhomItLeavesNoRoomAsPushmoveWould) {
+    MapBuilder map = yard();
+    map.add_hole(0, rectangle(3700, -1400, 4300, 1400));
+    const int corridor = map.add_room(rectangle(3870, -1100, 4130, 1100), kOpenRoom);
+    const Point2 centre{4000, 0};
+    const int door = add_sliding_door(map, corridor, centre, SectorTag::SlidingSplitDoor);
+    Arena arena(map);
+    operatesector(door);
+    arena.run(100);
+    Arena::put_player(centre + Point2{0, 200});
+    arena.run(5);
+    ASSERT_EQ(health[0], kFullHealth) << "he fits while it is open";
+
+    operatesector(door);
+    EXPECT_EQ(losses_until_dead(arena, door), kSqueezedToDeath) << "in the last sector where he stood";
+}
+
+// Pushed clear of one wall of a closet narrower than himself, he would pass through the other.
+TEST(NarrowPlace, SqueezesWhoeverIsWiderThanItAndKeepsHimInIt) {
+    MapBuilder map = yard();
+    map.add_hole(0, rectangle(-3000, -3000, -2000, -2000));
+    const int closet = map.add_room(rectangle(-2600, -2900, -2500, -2100), kOpenRoom);
+    Arena arena(map);
+    Arena::put_player({-2560, -2500});
+    ASSERT_EQ(cursectnum[0], closet);
+    EXPECT_EQ(losses_until_dead(arena, closet), kSqueezedToDeath);
+}
+
+// The first case is the timetable: nobody stands in the doorway.
+TEST(Train, LeavesOnTimeWithWhoeverStoodInItsDoorwayOnTheNearerSide) {
+    enum Side { kPlatform, kCar, kEither };
+    const struct {
+        Point2 offset;  // from the doorway's centre at the stop, -y toward the platform
+        Side side;
+    } cases[] = {{{0, -1500}, kPlatform}, {{0, 0}, kEither}, {{0, -10}, kPlatform},
+                 {{0, 10}, kCar},         {{300, 15}, kCar}, {{-300, -20}, kPlatform}};
+    int timetable = 0;
+    for (const auto& [offset, side] : cases) {
+        SCOPED_TRACE(testing::Message() << offset.x << "," << offset.y);
+        MapBuilder map = yard();
+        const Subway subway = add_train_by_platform(map);
+        Arena arena(map);
+        const SubwayTrack& track = classic_effects.subwaytracklist[0];
+        const auto doors = [&] {
+            std::vector<Point2> points;
+            for (const int wallnum : walls_of(subway.door))
+                points.push_back(wall[wallnum].xy() - Point2{track.subwayx, 0});
+            return points;
+        };
+        const std::vector<Point2> shut = doors();
+        ASSERT_GT(arena.run_until([&] { return track.subwaypausetime < 600; }), 0);
+        ASSERT_NE(doors(), shut);
+        const int32_t halt = track.subwayx;
+
+        Arena::put_player(centroid_of(subway.door) + offset);
+        int tics = 0;
+        while (track.subwayx == halt && tics < 400) {
+            ++tics;
+            arena.run();
+            ASSERT_TRUE(is_in_world()) << "tic " << tics << " at " << posx[0] << "," << posy[0];
+        }
+        if (timetable == 0) timetable = tics;
+        EXPECT_EQ(tics, timetable) << "it leaves on time";
+        EXPECT_EQ(doors(), shut);
+        run_keeping_watch(arena, 100);
+        EXPECT_GT(track.subwayx, halt + 1000);
+        if (side != kEither) {
+            EXPECT_EQ(cursectnum[0], side == kCar ? subway.cabin : 0);
+        } else {
+            EXPECT_TRUE(cursectnum[0] == subway.cabin || cursectnum[0] == 0) << cursectnum[0];
+        }
+        EXPECT_EQ(health[0], kFullHealth);
+    }
+}
+
+}  // namespace
