@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "engine/base/text.h"
+#include "game/app/korgame.h"
 #include "game/level/kormission.h"
 
 std::string boardfilename = "subway0.map";
@@ -19,6 +20,7 @@ bool noenemiesflag, noguardflag, nostalkflag, nochaseflag, nostrollflag;
 namespace {
 
 constexpr int kUsageStatus = 255;
+constexpr const char* kRefusedMapTitle = "QVKorvax Start-up Error";
 constexpr std::string_view kNameWord = "NETNAME";
 
 struct OptionWord {
@@ -54,11 +56,17 @@ bool apply_option_word(std::string_view argument) {
     return false;
 }
 
+[[noreturn]] void refuse_map(const std::string& reason) {
+    std::putchar('\n');  // kept out of the box
+    show_fatal_message(kRefusedMapTitle, reason);
+    std::exit(kUsageStatus);
+}
+
 void choose_single_map(const std::string& name) {
-    if (name.size() >= kMapNameSize || access(name.c_str(), F_OK) != 0) {
-        std::printf("\ncant find %s\n", name.c_str());
-        std::exit(kUsageStatus);
-    }
+    if (access(name.c_str(), F_OK) != 0) refuse_map(format_text("cant find %s", name.c_str()));
+    if (name.size() >= kMapNameSize)
+        refuse_map(format_text("The map's name %s is too long: it may have at most %zu characters.", name.c_str(),
+                               kMapNameSize - 1));
     boardfilename = name;
     singlemapmode = true;
     if (name == "matrix.map" || name == "MATRIX.MAP") mission = kMatrixMission;

@@ -5,9 +5,11 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "engine/base/log.h"
 #include "engine/base/text.h"
 #include "engine/console/commands.h"
 #include "engine/frame/engine.h"
+#include "engine/platform/desktop.h"
 #include "engine/platform/input.h"
 #include "engine/platform/program.h"
 #include "engine/platform/timer.h"
@@ -32,6 +34,9 @@ bool debrief = false;
 int16_t screenpeek = 0;
 
 namespace {
+
+constexpr const char* kFatalErrorTitle = "QVKorvax Error";
+constexpr int kBoxNotShown = 0;  // from wm_msgbox
 
 // Skipping one of the opening films skips the rest of them, but never the story's introduction.
 void play_intro() {
@@ -98,6 +103,11 @@ void quit_game() {
     std::exit(EXIT_SUCCESS);
 }
 
+void show_fatal_message(const char* title, const std::string& message) {
+    // Where no box could be shown the platform has printed the text already.
+    if (wm_msgbox(title, "%s", message.c_str()) != kBoxNotShown) wrenkprintf("%s\n", message.c_str());
+}
+
 void crashgame(const char* format, ...) {
     va_list arguments;
     va_start(arguments, format);
@@ -107,6 +117,6 @@ void crashgame(const char* format, ...) {
     musicoff();
     stop_services();
     korsavesetup();
-    std::puts(message.c_str());
+    show_fatal_message(kFatalErrorTitle, message);
     std::exit(EXIT_FAILURE);
 }

@@ -2,16 +2,23 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 extern bool gameover;       // ends the main loop, and with it the mission
 extern bool debrief;        // a mission has just been played, so mission selection starts with its outcome
 extern int16_t screenpeek;  // the player whose view is drawn and who hears the positioned sounds
 
-// The fatal stop: shuts the services down, writes the settings file, prints the message and exits with status 1.
+// The fatal stop: shuts the services down, writes the settings file, shows the message as show_fatal_message does
+// and exits with status 1.
 [[noreturn]] void crashgame(const char* format, ...) __attribute__((format(printf, 1, 2)));
 
-// The normal end: closing screen, shutdown, settings file, status 0.
+// The normal end: closing screen, settings file, shutdown, status 0.
 [[noreturn]] void quit_game();
+
+// Shows a message that ends the game in a box, for a player who started the game from the desktop and has no terminal
+// to read, and logs it. Where no box can be shown the platform prints the text instead, so it reaches standard output
+// once either way.
+void show_fatal_message(const char* title, const std::string& message);
 
 // Stops sound, network, timer, input, engine and group files. For exits that leave the settings file alone.
 void stop_services();

@@ -32,6 +32,7 @@
 namespace {
 
 constexpr const char* kProductName = "QVKorvax";
+constexpr const char* kStartErrorTitle = "QVKorvax Start-up Error";
 constexpr const char* kFirstArtFile = "tiles000.art";
 constexpr int kCacheSize = 8 << 20;  // bytes
 
@@ -47,7 +48,7 @@ void show_progress(const char* step) {
 
 // Unlike crashgame this writes no settings, which may not have been taken over yet.
 [[noreturn]] void abandon_start(const std::string& reason) {
-    wrenkprintf("%s\n", reason.c_str());
+    show_fatal_message(kStartErrorTitle, reason);
     stop_services();
     std::exit(EXIT_FAILURE);
 }

@@ -3,6 +3,8 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
+#include <string>
 
 #include "common/map_tags.h"
 #include "engine/art/palette.h"
@@ -43,6 +45,9 @@ using ColourRemap = std::array<uint8_t, kPaletteColours>;
 constexpr int kFogBrightness = 60;
 constexpr int kSkyBits = 2;  // four tiles make a turn
 constexpr int32_t kSkyRaise = 112;
+
+constexpr const char* kLevelErrorTitle = "QVKorvax Level Error";
+constexpr int kOldestMapVersion = 4, kNewestMapVersion = 6;  // what loadoldboard reads
 
 constexpr int32_t kStartZoom = 768;
 constexpr int32_t kHealthWithoutSprite = 100;  // until korrestoreplayer
@@ -87,20 +92,29 @@ void initsprites() {
     reset_status_lists();
 }
 
-void load_map(const std::string& mapname) {
-    std::string name = map_resource_name(mapname);
-    MapStart start;
-    if (loadoldboard(name, kSearchEverywhere, start) < 0) {
-        musicoff();
-        stop_services();
-        std::puts("Board not found");
-        std::exit(EXIT_FAILURE);
-    }
-    startx = start.x;
-    starty = start.y;
-    startz = start.z;
-    starta = start.ang;
-    starts = start.sectnum;
+// What loadoldboard's answer means for the file, read again for its version.
+std::string what_is_wrong(const std::string& name, int result) {
+    const std::optional<Bytes> file = read_resource(name);
+    if (!file) return format_text("Could not open the map %s.", name.c_str());
+    if (file->empty()) return format_text("The map %s is empty.", name.c_str());
+    ByteReader header(*file);
+    const auto version = header.read<int32_t>();
+    if (!header.ok()) return format_text("The map %s is too short to hold even its version.", name.c_str());
+    if (version < kOldestMapVersion || version > kNewestMapVersion)
+        return format_text("The map %s is of version %d; the game reads versions %d to %d.", name.c_str(), version,
+                           kOldestMapVersion, kNewestMapVersion);
+    if (result == kMapCutShort) return format_text("The map %s (version %d) is cut short.", name.c_str(), version);
+    return format_text(
+        "The map %s (version %d) is damaged: its counts pass the game's limits, or its sectors' walls "
+        "do not join up.",
+        name.c_str(), version);
+}
+
+[[noreturn]] void end_without_board(const std::string& trouble) {
+    musicoff();
+    stop_services();
+    show_fatal_message(kLevelErrorTitle, trouble + "\nBoard not found");
+    std::exit(EXIT_FAILURE);
 }
 
 void reset_player(int player) {
@@ -194,7 +208,7 @@ void prepareboard(const std::string& mapname) {
     typemode = false;
     locselectedgun = locselectedgun2 = Gun::Pistol;
 
-    load_map(mapname);
+    if (const std::optional<std::string> trouble = load_board(mapname)) end_without_board(*trouble);
     for (int player = 0; player < kMaxPlayers; ++player) reset_player(player);
     setup3dscreen();
 
@@ -219,6 +233,18 @@ void newgame(const std::string& mapfile) {
     cduninit();
     for (int player : connected_players()) initplayersprite(player);
     ready2send = !is_replaying();
+}
+
+std::optional<std::string> load_board(const std::string& mapname) {
+    std::string name = map_resource_name(mapname);
+    MapStart start;
+    if (const int result = loadoldboard(name, kSearchEverywhere, start); result < 0) return what_is_wrong(name, result);
+    startx = start.x;
+    starty = start.y;
+    startz = start.z;
+    starta = start.ang;
+    starts = start.sectnum;
+    return std::nullopt;
 }
 
 void move_to_map_start(int player) {

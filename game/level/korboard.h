@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 // Where the map starts its player: the eye, the angle and the sector.
@@ -22,6 +23,10 @@ void korinitmultiplayers();
 
 // Loads the map and resets the players, who are left without sprites. A map that cannot be loaded ends the process.
 void prepareboard(const std::string& mapname);
+
+// Loads the map and takes its start. When it cannot be loaded, the answer names the file and says what is wrong with
+// it, and the world is as it was.
+std::optional<std::string> load_board(const std::string& mapname);
 
 // Restarts play on a map, which becomes `boardfilename`. It may be called in mid-tic. Nothing in a network game.
 void newgame(const std::string& mapfile);

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <random>
 #include <string>
 #include <vector>
@@ -10,10 +11,13 @@
 #include "engine/art/palette.h"
 #include "engine/art/tiles.h"
 #include "engine/resource/resource_file.h"
+#include "engine/world/map_file.h"
+#include "game/level/korboard.h"
 #include "tests/support/captured_log.h"
 #include "tests/support/scratch_folder.h"
 #include "tools/sampledata/kit/art_file.h"
 #include "tools/sampledata/kit/group_writer.h"
+#include "tools/sampledata/kit/map_builder.h"
 
 using testing::HasSubstr;
 
@@ -80,6 +84,44 @@ void read_random_palette() {
 
 // ---- Maps
 
+// One square room.
+Bytes room_map(int version) {
+    sampledata::MapBuilder map;
+    map.add_room(sampledata::rectangle(0, 0, 1024, 1024));
+    map.set_start({512, 512}, 0);
+    return map.file(version);
+}
+
+// The game would end with the answer, after it, "Board not found". A refused map leaves the world alone.
+void read_map(ByteSpan file) {
+    const int32_t version = mapversion;
+    put_file("room.map", file);
+    if (const std::optional<std::string> trouble = load_board("room.map")) std::puts(trouble->c_str());
+    mapversion = version;
+}
+
+void read_empty_map() {
+    read_map({});
+}
+
+void read_cut_map() {
+    Bytes map = room_map(6);
+    map.resize(map.size() - 10);
+    read_map(map);
+}
+
+void read_newer_map() {
+    read_map(room_map(7));
+}
+
+// The room claims walls beyond the four that the file has.
+void read_map_of_missing_walls() {
+    constexpr size_t kFirstWallCount = 24;  // in the first sector record
+    Bytes map = room_map(6);
+    store_unaligned(&map[kFirstWallCount], int16_t{40});
+    read_map(map);
+}
+
 // ---- Settings files
 
 const std::vector<DamagedData> kDamagedData = {
@@ -87,6 +129,11 @@ const std::vector<DamagedData> kDamagedData = {
     {"group file cut short", read_cut_group_file, "Group file stuff.dat is damaged"},
     {"art file cut short", read_cut_art_file, "tiles000.art is cut short: 1 tile lies past its end"},
     {"palette of random bytes", read_random_palette, "loadpalette: damaged palette"},
+    {"empty map", read_empty_map, "The map room.map is empty."},
+    {"map cut short", read_cut_map, "The map room.map (version 6) is cut short."},
+    {"map of a version the game cannot read", read_newer_map,
+     "The map room.map is of version 7; the game reads versions 4 to 6."},
+    {"map whose room has walls it lacks", read_map_of_missing_walls, "The map room.map (version 6) is damaged"},
 };
 
 TEST(DamagedData, IsNamedForWhatItIs) {
