@@ -227,14 +227,19 @@ TEST_F(Transport, EveryMessageArrivesOnceAndInOrderOverABadLine) {
 
     BadLine to_master, to_slave;
     Bytes reports;
-    for (int round = 0; round < kMostRounds && reports.size() < 2; ++round, usleep(200)) {
+    const auto both_run = [&] { return !master.has_ended() && !slave.has_ended(); };
+    for (int round = 0; round < kMostRounds && reports.size() < 2 && both_run(); ++round, usleep(200)) {
         to_master.carry(first, second, port);
         to_slave.carry(second, first, slave_port);
         for (const uint8_t report : third.receive(0)) reports.push_back(report);
     }
-    EXPECT_EQ(reports, (Bytes{true, true}));
-    EXPECT_EQ(master.stop(), std::nullopt) << "the master ended before it was stopped";
-    EXPECT_EQ(slave.stop(), std::nullopt) << "the slave ended before it was stopped";
+    // A side that ended by itself is the fault; what it failed to report follows from that.
+    const ChildEnd master_end = master.stop(), slave_end = slave.stop();
+    EXPECT_EQ(master_end, ChildEnd::stopped()) << "the master";
+    EXPECT_EQ(slave_end, ChildEnd::stopped()) << "the slave";
+    if (master_end == ChildEnd::stopped() && slave_end == ChildEnd::stopped()) {
+        EXPECT_EQ(reports, (Bytes{true, true}));
+    }
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <functional>
+
 #include "engine/base/files.h"
 #include "engine/base/text.h"
 #include "engine/platform/timer.h"
@@ -65,16 +67,18 @@ std::string play_and_log() {
 }
 
 // The transport goes by the real clock. The limit is half a minute of it.
-bool run_in_real_time(SmallGame& game, bool (*done)()) {
-    const auto pause_and_test = [done] {
+bool run_in_real_time(SmallGame& game, const std::function<bool()>& done) {
+    const auto pause_and_test = [&done] {
         usleep(10'000);
         return done();
     };
     return game.run_until(pause_and_test, 3000 * kTicksPerTic);
 }
 
-// One machine. It leaves its log in a file of its name, and goes on answering until both logs are there.
-bool play_side(SmallGame& game, const std::string& name, const std::vector<std::string>& arguments) {
+// One machine. It leaves its log in a file of its name, and goes on answering until both logs are there. It gives up
+// waiting when the other side has ended.
+bool play_side(SmallGame& game, const std::string& name, const std::vector<std::string>& arguments,
+               const std::function<bool()>& other_side_ended) {
     game.start_services_and([&] {
         localname = name;
         join(arguments);
@@ -85,10 +89,11 @@ bool play_side(SmallGame& game, const std::string& name, const std::vector<std::
         }
         return EXIT_FAILURE;
     });
-    if (!run_in_real_time(game, [] { return ready2send; })) return false;
+    if (!run_in_real_time(game, [&] { return ready2send || other_side_ended(); }) || !ready2send) return false;
     game.hold(kKeyUp);
     game.hold(name == "MASTER" ? kKeyLeftControl : kKeyRight);
-    return run_in_real_time(game, [] { return std::filesystem::exists("MASTER") && std::filesystem::exists("SLAVE"); });
+    const auto both_logs = [] { return std::filesystem::exists("MASTER") && std::filesystem::exists("SLAVE"); };
+    return run_in_real_time(game, [&] { return both_logs() || other_side_ended(); }) && both_logs();
 }
 
 TEST(NetworkGame, MasterAndSlaveRunTheSameTics) {
@@ -101,11 +106,16 @@ TEST(NetworkGame, MasterAndSlaveRunTheSameTics) {
     for (int tries = 0; tries < 10 && slave_port == master_port; ++tries) slave_port = std::to_string(free_port());
 
     ForkedChild slave([&] {
-        return play_side(game, "SLAVE", {"-p" + slave_port, "-n0", "127.0.0.1:" + master_port}) ? 0 : 1;
+        // The master stops this side, so it needs to watch for nothing.
+        return play_side(game, "SLAVE", {"-p" + slave_port, "-n0", "127.0.0.1:" + master_port}, [] { return false; })
+                   ? 0
+                   : 1;
     });
-    EXPECT_TRUE(play_side(game, "MASTER", {"-p" + master_port, "-n0:2"}));
-    const std::optional<int> slave_end = slave.stop();  // nothing when it was still answering
-    EXPECT_EQ(slave_end.value_or(0), 0) << "the slave";
+    const bool master_played =
+        play_side(game, "MASTER", {"-p" + master_port, "-n0:2"}, [&] { return slave.has_ended(); });
+    const ChildEnd slave_end = slave.stop();
+    ASSERT_TRUE(slave_end == ChildEnd::stopped() || slave_end == ChildEnd::exited(0)) << "the slave " << slave_end;
+    EXPECT_TRUE(master_played);
 
     EXPECT_EQ(file_text("MASTER"), file_text("SLAVE"));
     EXPECT_TRUE(file_text("MASTER").ends_with("MASTER SLAVE"));

@@ -97,7 +97,7 @@ TEST(SavedGame, GoesOnInAnotherProcessAsIfNeverInterrupted) {
         put_file("outcome", game_state());
         return saved && ran ? 0 : 1;
     });
-    ASSERT_EQ(first_run.wait(), 0) << "the first run";
+    ASSERT_EQ(first_run.wait(), ChildEnd::exited(0)) << "the first run";
 
     game.play();
     const int16_t switch_at_rest = sprite[kSwitch].cstat;

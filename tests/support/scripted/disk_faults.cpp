@@ -4,6 +4,7 @@
 
 #include <cerrno>
 #include <csignal>
+#include <sstream>
 #include <utility>
 
 #include "engine/base/text.h"
@@ -13,7 +14,8 @@
 namespace {
 
 enum class Fault { None, Fail, Kill };
-enum Outcome { kReportedSuccess, kReportedFailure, kNeverBroken, kKilled };
+// Apart from the statuses that a save which calls exit() would end with.
+enum Outcome { kReportedSuccess = 100, kReportedFailure, kNeverBroken, kKilled };
 
 // Creating, two writes, syncing, closing and renaming.
 constexpr int kFewestCalls = 6;
@@ -29,7 +31,8 @@ bool breaks_here() {
     return true;
 }
 
-int outcome_of(const std::function<bool()>& save, Fault kind, int call) {
+// The child's exit status is its Outcome.
+ChildEnd outcome_of(const std::function<bool()>& save, Fault kind, int call) {
     ForkedChild child([&] {
         fault = kind;
         calls_until_fault = call;
@@ -38,7 +41,7 @@ int outcome_of(const std::function<bool()>& save, Fault kind, int call) {
         fault = Fault::None;  // the child's last output is not part of the save
         return outcome;
     });
-    return child.wait().value_or(kKilled);
+    return child.wait();
 }
 
 ptrdiff_t files_here() {
@@ -56,15 +59,26 @@ std::vector<std::string> faults_in_saving(const std::string& path, const std::fu
         for (const Fault kind : {Fault::Fail, Fault::Kill}) {
             put_file(path, old_file);
             const ptrdiff_t files_before = files_here();
-            const int outcome = outcome_of(save, kind, call);
-            const auto note = [&](const char* what) {
+            const ChildEnd end = outcome_of(save, kind, call);
+            const auto note = [&](const std::string& what) {
                 faults.push_back(
-                    format_text("%s call %d: %s", kind == Fault::Fail ? "failing" : "killed at", call, what));
+                    format_text("%s call %d: %s", kind == Fault::Fail ? "failing" : "killed at", call, what.c_str()));
             };
-            if (outcome == kChildWentWrong) {
+            if (end == ChildEnd::exited(kChildWentWrong)) {
                 note("the save threw or failed a check");
                 return faults;
             }
+            // Only the scripted kill is a kill: any other signal is the save's own doing.
+            const bool killed = end == ChildEnd::signalled(SIGKILL);
+            const bool reported =
+                end.way == ChildEnd::Way::Exited && end.number >= kReportedSuccess && end.number <= kNeverBroken;
+            if (!reported && !killed) {
+                std::ostringstream how;
+                how << end;
+                note((end.way == ChildEnd::Way::Signalled ? "the save crashed: it " : "the save ") + how.str());
+                return faults;
+            }
+            const int outcome = killed ? kKilled : end.number;
 
             const bool claims_success = outcome == kReportedSuccess || outcome == kNeverBroken;
             if (file_text(path) != (claims_success ? new_file : old_file)) note("the file is not what it should be");
