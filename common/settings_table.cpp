@@ -9,6 +9,7 @@
 #include "engine/base/log.h"
 #include "engine/base/text.h"
 #include "engine/platform/scancodes.h"
+#include "engine/resource/resource_file.h"
 
 const char* const kKeyboardMapComment =
     "; Key Settings\n"
@@ -37,6 +38,9 @@ namespace {
 
 constexpr double kFixedPointOne = 65536.0;
 
+// A garbled file has a stray token in every few bytes, and a line for each would bury the log.
+constexpr int kStrayTokensListed = 8;
+
 // The tokenizer stores what it understood of a bad token, so a value reaches its variable only through these.
 template <class T>
 std::optional<T> next_value(scriptfile& script, int (*get)(scriptfile&, T&)) {
@@ -56,6 +60,11 @@ void read_value(scriptfile& script, ByteFlagSetting setting) {
 void read_value(scriptfile& script, DecimalSetting setting) {
     const auto number = next_value(script, scriptfile_getnumber);
     if (number && *number >= setting.lowest && *number <= setting.highest) *setting.target = *number;
+}
+
+void read_value(scriptfile& script, ClampedSetting setting) {
+    if (const auto number = next_value(script, scriptfile_getnumber))
+        *setting.target = std::clamp(*number, setting.lowest, setting.highest);
 }
 
 void read_value(scriptfile& script, ScancodeSetting setting) {
@@ -84,6 +93,10 @@ std::string value_text(DecimalSetting setting) {
     return std::to_string(*setting.target);
 }
 
+std::string value_text(ClampedSetting setting) {
+    return std::to_string(*setting.target);
+}
+
 std::string value_text(ScancodeSetting setting) {
     return format_text("%X", *setting.target);
 }
@@ -104,20 +117,33 @@ void skip_equals_sign(scriptfile& script) {
 }  // namespace
 
 void read_settings(scriptfile& script, SettingsTable table) {
+    int stray_tokens = 0;
     while (const char* token = scriptfile_gettoken(script)) {
         const auto row = std::find_if(table.begin(), table.end(), [token](const configspec_entry& candidate) {
             return equals_ignoring_case(candidate.name, token);
         });
         if (row == table.end()) {
-            wrenkprintf("loadsetup: error on line %d\n", scriptfile_getlinum(script, script.last_token));
+            if (++stray_tokens <= kStrayTokensListed)
+                wrenkprintf("loadsetup: error on line %d\n", scriptfile_getlinum(script, script.last_token));
             continue;
         }
         skip_equals_sign(script);
         std::visit([&script](auto setting) { read_value(script, setting); }, row->value);
     }
+    if (stray_tokens > kStrayTokensListed)
+        wrenkprintf("loadsetup: %d more errors skipped\n", stray_tokens - kStrayTokensListed);
 }
 
 bool read_settings_file(const std::string& path, SettingsTable table) {
+    {
+        const OpenResource file(path);
+        if (!file) return false;
+        // Checked before reading, since tokenizing a file of that size would take minutes.
+        if (const int32_t length = kfilelength(file.handle()); length < 0 || length > kLargestSettingsFile) {
+            wrenkprintf("loadsetup: %s is far too large for a settings file; using the defaults\n", path.c_str());
+            return true;
+        }
+    }
     const Script script = scriptfile_fromfile(path);
     if (!script) return false;
     scriptfile_clearsymbols();

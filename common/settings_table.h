@@ -21,6 +21,11 @@ struct DecimalSetting {  // a number outside `lowest`..`highest` is ignored
     int32_t highest = std::numeric_limits<int32_t>::max();
     int32_t lowest = std::numeric_limits<int32_t>::min();
 };
+struct ClampedSetting {  // a number outside `lowest`..`highest` becomes the nearer of the two
+    int32_t* target;
+    int32_t lowest;
+    int32_t highest;
+};
 struct ScancodeSetting {  // hexadecimal; a number outside 0..FF is ignored
     int32_t* target;
 };
@@ -33,7 +38,9 @@ struct FixedPointSetting {  // a real number in the file, 16.16 in memory
 
 struct configspec_entry {
     const char* name;
-    std::variant<FlagSetting, ByteFlagSetting, DecimalSetting, ScancodeSetting, RealSetting, FixedPointSetting> value;
+    std::variant<FlagSetting, ByteFlagSetting, DecimalSetting, ClampedSetting, ScancodeSetting, RealSetting,
+                 FixedPointSetting>
+        value;
     const char* comment = nullptr;  // whole lines, written above the row
 };
 
@@ -43,10 +50,15 @@ using SettingsTable = std::span<const configspec_entry>;
 extern const char* const kKeyboardMapComment;
 
 // Sets the variable of every key in the script. Keys ignore case and the "=" is optional. A token that is no key is
-// logged and passed over; a value that cannot be read leaves its variable alone.
+// logged and passed over, the first few by their lines and the rest only counted; a value that cannot be read leaves
+// its variable alone.
 void read_settings(scriptfile& script, SettingsTable table);
 
-// The same for a file. False when it cannot be opened.
+// The largest settings file that is read, in bytes: many times any that the programs write.
+inline constexpr int32_t kLargestSettingsFile = 1 << 20;
+
+// The same for a file. False when it cannot be opened. A larger file than the largest is refused with a message, and
+// every variable keeps its value.
 bool read_settings_file(const std::string& path, SettingsTable table);
 
 // The text of a file with the variables' present values.

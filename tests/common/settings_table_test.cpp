@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <tuple>
+
 #include "tests/support/captured_log.h"
 #include "tests/support/full_disk.h"
 #include "tests/support/scratch_folder.h"
@@ -54,6 +57,28 @@ TEST_F(SettingsFile, StrayTokensAreReportedByLineAndPassedOver) {
     read("; comment\njunk 5\nflag = 1\n");
     EXPECT_EQ(log.take(), "loadsetup: error on line 2\nloadsetup: error on line 2\n");
     EXPECT_EQ(flag, 1);
+}
+
+TEST_F(SettingsFile, AfterTheFirstFewStrayTokensOnlyTheirNumberIsLogged) {
+    std::string text;
+    for (int line = 1; line <= 20; ++line) text += "junk\n";
+    read(text + "flag = 1\n");
+    std::string expected;
+    for (int line = 1; line <= 8; ++line) expected += "loadsetup: error on line " + std::to_string(line) + "\n";
+    EXPECT_EQ(log.take(), expected + "loadsetup: 12 more errors skipped\n");
+    EXPECT_EQ(flag, 1);
+}
+
+TEST_F(SettingsFile, OneFarLargerThanAnySettingsIsRefusedWithOneMessage) {
+    put_file("test.ini", "flag = 1\nnumber = 6\n");
+    std::filesystem::resize_file("test.ini", kLargestSettingsFile + 1);
+    EXPECT_TRUE(read_settings_file("test.ini", table));
+    EXPECT_EQ(log.take(), "loadsetup: test.ini is far too large for a settings file; using the defaults\n");
+    EXPECT_EQ(std::tuple(flag, number), std::tuple(0, 5));
+
+    std::filesystem::resize_file("test.ini", kLargestSettingsFile);
+    EXPECT_TRUE(read_settings_file("test.ini", table));
+    EXPECT_EQ(std::tuple(flag, number), std::tuple(1, 6));
 }
 
 TEST_F(SettingsFile, AFailedWriteKeepsTheOldFile) {

@@ -6,12 +6,18 @@
 #include <optional>
 #include <random>
 #include <string>
+#include <tuple>
 #include <vector>
 
+#include "common/settings_table.h"
 #include "engine/art/palette.h"
 #include "engine/art/tiles.h"
+#include "engine/console/console.h"
+#include "engine/platform/video.h"
 #include "engine/resource/resource_file.h"
 #include "engine/world/map_file.h"
+#include "game/app/korkeys.h"
+#include "game/app/koroptions.h"
 #include "game/level/korboard.h"
 #include "tests/support/captured_log.h"
 #include "tests/support/scratch_folder.h"
@@ -124,6 +130,46 @@ void read_map_of_missing_walls() {
 
 // ---- Settings files
 
+// What loadsetup may change.
+struct SavedSettings {
+    decltype(option) options = option;
+    decltype(moreoptions) more_options = moreoptions;
+    decltype(gamestuff) stuff = gamestuff;
+    decltype(toggles) switches = toggles;
+    decltype(keys) bindings = keys;
+    int32_t screen = fullscreen, width = xdimgame, height = ydimgame, depth = bppgame, setup = forcesetup;
+    int refresh_limit = getmaxrefreshfreq();
+
+    ~SavedSettings() {
+        option = options;
+        moreoptions = more_options;
+        gamestuff = stuff;
+        toggles = switches;
+        keys = bindings;
+        std::tie(fullscreen, xdimgame, ydimgame, bppgame, forcesetup) = std::tie(screen, width, height, depth, setup);
+        setmaxrefreshfreq(refresh_limit);
+        OSD_CaptureKey(keys[kActionConsole]);
+    }
+};
+
+// Four times the largest that is read. Tokenizing one of 100 MB took over a minute and logged a line for every few
+// bytes.
+void read_huge_settings_file() {
+    const SavedSettings saved;
+    put_file("korvax.ini", "difficulty = 3\n");
+    std::filesystem::resize_file("korvax.ini", 4 * kLargestSettingsFile);
+    loadsetup("korvax.ini");
+}
+
+void read_garbled_settings_file() {
+    const SavedSettings saved;
+    std::mt19937 random(20240612);
+    Bytes bytes(64 << 10);
+    for (uint8_t& byte : bytes) byte = static_cast<uint8_t>(random());
+    put_file("korvax.ini", bytes);
+    loadsetup("korvax.ini");
+}
+
 const std::vector<DamagedData> kDamagedData = {
     // what                            make_and_read                    expected
     {"group file cut short", read_cut_group_file, "Group file stuff.dat is damaged"},
@@ -134,6 +180,9 @@ const std::vector<DamagedData> kDamagedData = {
     {"map of a version the game cannot read", read_newer_map,
      "The map room.map is of version 7; the game reads versions 4 to 6."},
     {"map whose room has walls it lacks", read_map_of_missing_walls, "The map room.map (version 6) is damaged"},
+    {"settings file of 4 MB", read_huge_settings_file,
+     "loadsetup: korvax.ini is far too large for a settings file; using the defaults\n"},
+    {"settings file of random bytes", read_garbled_settings_file, " more errors skipped\n"},
 };
 
 TEST(DamagedData, IsNamedForWhatItIs) {
