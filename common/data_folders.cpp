@@ -4,9 +4,12 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 
 #include "engine/base/log.h"
+#include "engine/base/text.h"
 #include "engine/platform/folders.h"
 #include "engine/resource/search_path.h"
 
@@ -14,7 +17,28 @@ namespace {
 
 constexpr const char* kProductFolder = "/QVKorvax";
 constexpr const char* kPortableMarker = "user_profiles_disabled";
-constexpr int kFolderMissing = -2;  // from addsearchpath
+constexpr mode_t kPrivateFolder = S_IRWXU;
+
+// Makes the folder and any of its parents that are missing. None, or what stopped it: the first of them that could
+// not be made is the one to name, since a missing parent is all that the folder itself would report.
+std::optional<std::string> make_private_folder(const std::string& folder) {
+    std::filesystem::path so_far;
+    for (const auto& part : std::filesystem::path(folder)) {
+        so_far /= part;
+        if (mkdir(so_far.c_str(), kPrivateFolder) == 0) continue;
+        int error = errno;
+        if (error == EEXIST) {
+            std::error_code ignored;
+            if (std::filesystem::is_directory(so_far, ignored)) continue;
+            error = ENOTDIR;
+        }
+        const std::string reason = std::strerror(error);
+        return so_far == folder ? format_text("Could not make the folder %s: %s.", folder.c_str(), reason.c_str())
+                                : format_text("Could not make the folder %s: %s: %s.", folder.c_str(), so_far.c_str(),
+                                              reason.c_str());
+    }
+    return std::nullopt;
+}
 
 }  // namespace
 
@@ -29,16 +53,20 @@ void add_current_folder() {
     if (!error) addsearchpath(folder.string());
 }
 
-void enter_user_folder() {
+std::optional<std::string> enter_user_folder() {
     if (access(kPortableMarker, F_OK) == 0) {
         add_current_folder();
-        return;
+        return std::nullopt;
     }
     const auto support_folder = Bgetsupportdir(false);
-    if (!support_folder) return;
+    if (!support_folder) return std::nullopt;
 
     const std::string folder = *support_folder + kProductFolder;
-    int result = addsearchpath(folder);
-    if (result == kFolderMissing && mkdir(folder.c_str(), S_IRWXU) == 0) result = addsearchpath(folder);
-    if (result == 0 && chdir(folder.c_str()) != 0) wrenkprintf("Could not change to %s.\n", folder.c_str());
+    if (addsearchpath(folder) != 0) {
+        if (auto problem = make_private_folder(folder)) return problem;
+        if (addsearchpath(folder) != 0) return format_text("Could not use the folder %s.", folder.c_str());
+    }
+    if (chdir(folder.c_str()) != 0)
+        return format_text("Could not change to %s: %s.", folder.c_str(), std::strerror(errno));
+    return std::nullopt;
 }

@@ -109,7 +109,7 @@ constexpr struct {
 int ExtInit() {
     wrenkputs("Korvax WRENK V1.2\n\n");
     add_installed_data_folders();
-    enter_user_folder();
+    if (const auto problem = enter_user_folder()) wrenkprintf("%s\n", problem->c_str());
     initgroupfile("stuff.dat");
 
     bpp = kPalettedDepth;

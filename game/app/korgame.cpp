@@ -95,10 +95,11 @@ void stop_services() {
     uninitgroupfile();
 }
 
+// The settings are written while the log is still open, so that a failure to write them is in it.
 void quit_game() {
     copyrightscreen();
-    stop_services();
     korsavesetup();
+    stop_services();
     close_trace();
     std::exit(EXIT_SUCCESS);
 }
@@ -115,8 +116,8 @@ void crashgame(const char* format, ...) {
     va_end(arguments);
 
     musicoff();
-    stop_services();
     korsavesetup();
+    stop_services();
     show_fatal_message(kFatalErrorTitle, message);
     std::exit(EXIT_FAILURE);
 }

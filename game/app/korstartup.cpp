@@ -63,11 +63,12 @@ void keep_named_map_in_reach() {
     boardfilename = map.filename();
 }
 
-void choose_folders_and_map(std::span<const char* const> arguments) {
+// What kept the per-user folder from being entered, if anything, which is logged once the log is open.
+std::optional<std::string> choose_folders_and_map(std::span<const char* const> arguments) {
     add_installed_data_folders();
     korargv(arguments);
     if (singlemapmode) keep_named_map_in_reach();
-    enter_user_folder();
+    return enter_user_folder();
 }
 
 void open_log() {
@@ -150,8 +151,9 @@ void start_video() {
 }  // namespace
 
 void start_services(std::span<const char* const> arguments) {
-    choose_folders_and_map(arguments);
+    const std::optional<std::string> folder_problem = choose_folders_and_map(arguments);
     open_log();
+    if (folder_problem) wrenkprintf("%s\n", folder_problem->c_str());
     if (preinitengine() != 0) exit_with_engine_error();
     settle_settings();
     start_engine_and_game();
