@@ -3,6 +3,7 @@
 
 #include <cstdlib>
 
+#include "common/saved_video_mode.h"
 #include "editor/app/board.h"
 #include "editor/app/browser.h"
 #include "editor/app/camera.h"
@@ -75,7 +76,7 @@ bool load_art() {
 }
 
 void start_video() {
-    if (setgamemode(fullscreen, xdimgame, ydimgame, bppgame) < 0) exit_for_refused_video_mode();
+    if (set_saved_video_mode(fullscreen, xdimgame, ydimgame, bppgame) < 0) exit_for_refused_video_mode();
     setbrightness(brightness, palette, 0);
     find_palette_extremes();
 }

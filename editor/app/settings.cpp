@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "common/saved_video_mode.h"
 #include "common/settings_table.h"
 #include "engine/art/brightness.h"
 #include "engine/console/console.h"
@@ -37,9 +38,15 @@ ScancodeSetting key_setting(Binding binding) {
     return {&keys[static_cast<size_t>(binding)]};
 }
 
-// The pointer is scaled by the 3D screen's size when the mode changes, so that size is never 0.
-DecimalSetting screen_size_setting(int32_t& size) {
-    return {.target = &size, .lowest = 1};
+constexpr int32_t kLastDisplay = 255;  // a display's number has a byte in the mode list
+
+// Within the sizes that a screen can have. The pointer is scaled by the 3D screen's size when the mode changes, so
+// that size must never be 0.
+ClampedSetting width_setting(int32_t& width) {
+    return {&width, kMinScreenWidth, kMaxScreenWidth};
+}
+ClampedSetting height_setting(int32_t& height) {
+    return {&height, kMinScreenHeight, kMaxScreenHeight};
 }
 
 std::vector<configspec_entry> configspec(StagedSettings& staged) {
@@ -48,11 +55,12 @@ std::vector<configspec_entry> configspec(StagedSettings& staged) {
          "; Always show configuration options on startup\n;   0 - No\n;   1 - Yes\n"},
         {"fullscreen", FlagSetting{&staged.fullscreen},
          "; Video mode selection\n;   0 - Windowed\n;   1 - Fullscreen\n"},
-        {"display", DecimalSetting{&staged.display}, "; Video display number\n;   0 - Primary display\n"},
-        {"xdim2d", DecimalSetting{&xdim2d}, "; Video resolution\n"},
-        {"ydim2d", DecimalSetting{&ydim2d}},
-        {"xdim3d", screen_size_setting(xdimgame)},
-        {"ydim3d", screen_size_setting(ydimgame)},
+        {"display", ClampedSetting{&staged.display, 0, kLastDisplay},
+         "; Video display number\n;   0 - Primary display\n"},
+        {"xdim2d", width_setting(xdim2d), "; Video resolution\n"},
+        {"ydim2d", height_setting(ydim2d)},
+        {"xdim3d", width_setting(xdimgame)},
+        {"ydim3d", height_setting(ydimgame)},
         {"bpp", DecimalSetting{&bppgame}, "; 3D-mode colour depth\n"},
         {"renderer", DecimalSetting{&staged.renderer},
          "; 3D-mode renderer type\n;   0  - classic\n;   2  - software Polyrend\n;   3  - OpenGL Polyrend\n"},
@@ -61,7 +69,7 @@ std::vector<configspec_entry> configspec(StagedSettings& staged) {
         {"usegammabrightness", FlagSetting{&usegammabrightness},
          "; Brightness setting method\n;   0 - palette\n;   1 - shader gamma\n;   2 - system gamma\n"},
         {"glusetexcache", FlagSetting{&glusetexcache}, "; OpenGL mode options\n"},
-        {"maxrefreshfreq", DecimalSetting{&staged.maxrefreshfreq},
+        {"maxrefreshfreq", ClampedSetting{&staged.maxrefreshfreq, 0, INT32_MAX},
          "; Maximum fullscreen mode refresh rate (in Hertz, 0 indicates no limit)\n"},
         {"mousesensitivity", FixedPointSetting{&msens}, "; Mouse sensitivity\n"},
         {"keyforward", key_setting(Binding::Forward), kKeyboardMapComment},
@@ -93,6 +101,7 @@ int loadsetup(const std::string& path) {
     StagedSettings staged;
     if (!read_settings_file(path, configspec(staged))) return -1;
 
+    if (!is_colour_depth(bppgame)) bppgame = kPalettedDepth;
     if (staged.renderer >= 0) setrendermode(staged.renderer);
     setmaxrefreshfreq(staged.maxrefreshfreq);
     if (staged.brightness >= 0) brightness = static_cast<int16_t>(std::min(staged.brightness, kMaxBrightness));

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "common/saved_video_mode.h"
 #include "common/settings_table.h"
 #include "engine/art/brightness.h"
 #include "engine/console/console.h"
@@ -29,6 +30,9 @@ constexpr uint8_t sixteen_bit_stereo(int rate_index) {
 }
 
 constexpr int kSmallestScreenSize = 57;  // the least that the zoom keys reach
+
+constexpr int32_t kLastDisplay = 255;                      // a display's number has a byte in the mode list
+constexpr int32_t kLastButtonAction = kActionConsole - 1;  // the console key is the keyboard's alone
 
 }  // namespace
 
@@ -95,13 +99,18 @@ ScancodeSetting key(Action action) {
     return {&keys[action]};
 }
 
+// A number that is no action leaves the button as it was.
+DecimalSetting button(int stored) {
+    return {.target = &moreoptions[stored], .highest = kLastButtonAction, .lowest = 0};
+}
+
 const configspec_entry configspec[] = {
     {"forcesetup", FlagSetting{&forcesetup},
      "; Always show configuration options on startup\n;   0 - No\n;   1 - Yes\n"},
     {"fullscreen", FlagSetting{&staged.fullscreen}, "; Video mode selection\n;   0 - Windowed\n;   1 - Fullscreen\n"},
-    {"display", DecimalSetting{&staged.display}, "; Video display number\n;   0 - Primary display\n"},
-    {"xdim", DecimalSetting{&xdimgame}, "; Video resolution\n"},
-    {"ydim", DecimalSetting{&ydimgame}},
+    {"display", ClampedSetting{&staged.display, 0, kLastDisplay}, "; Video display number\n;   0 - Primary display\n"},
+    {"xdim", ClampedSetting{&xdimgame, kMinScreenWidth, kMaxScreenWidth}, "; Video resolution\n"},
+    {"ydim", ClampedSetting{&ydimgame, kMinScreenHeight, kMaxScreenHeight}},
     {"bpp", DecimalSetting{&bppgame}, "; Video colour depth\n"},
     {"renderer", DecimalSetting{&staged.renderer}, "; Renderer type\n;   0  - classic\n;   3  - OpenGL Polyrend\n"},
     {"brightness", DecimalSetting{&gamestuff[kStoredBrightness]},
@@ -109,7 +118,7 @@ const configspec_entry configspec[] = {
     {"usegammabrightness", FlagSetting{&usegammabrightness},
      "; Brightness setting method\n;   0 - palette\n;   1 - shader gamma\n;   2 - system gamma\n"},
     {"glusetexcache", FlagSetting{&glusetexcache}, "; OpenGL mode options\n"},
-    {"maxrefreshfreq", DecimalSetting{&staged.maxrefreshfreq},
+    {"maxrefreshfreq", ClampedSetting{&staged.maxrefreshfreq, 0, INT32_MAX},
      "; Maximum fullscreen mode refresh rate (in Hertz, 0 indicates no limit)\n"},
     {"samplerate", DecimalSetting{&staged.samplerate, kHighestRateIndex},
      "; Sound sample frequency\n;   0 - 6 KHz\n;   1 - 8 KHz\n;   2 - 11.025 KHz\n;   3 - 16 KHz\n"
@@ -148,20 +157,21 @@ const configspec_entry configspec[] = {
     {"keylooking", key(kActionLooking)},
     {"keyconsole", key(kActionConsole)},
 
-    {"difficulty", DecimalSetting{&moreoptions[kStoredDifficulty]}, "; Difficulty\n"},
-    {"soundvolume", DecimalSetting{&moreoptions[kStoredSoundVolume]}, "; Sound volume\n"},
-    {"musicvolume", DecimalSetting{&moreoptions[kStoredMusicVolume]}, "; Music volume\n"},
-    {"mousebutton1", DecimalSetting{&moreoptions[kFirstMouseButton]},
+    {"difficulty", ClampedSetting{&moreoptions[kStoredDifficulty], kDifficultyEasiest, kDifficultyHard},
+     "; Difficulty\n"},
+    {"soundvolume", ClampedSetting{&moreoptions[kStoredSoundVolume], 0, kMaxVolume}, "; Sound volume\n"},
+    {"musicvolume", ClampedSetting{&moreoptions[kStoredMusicVolume], 0, kMaxVolume}, "; Music volume\n"},
+    {"mousebutton1", button(kFirstMouseButton),
      "; Mouse Button Actions\n;   4 - Run\n;   5 - Strafe\n;   6 - Fire\n;   7 - Use\n;   8 - Jump\n;   9 - Crouch\n"},
-    {"mousebutton2", DecimalSetting{&moreoptions[kFirstMouseButton + 1]}},
-    {"mousesensitivity", DecimalSetting{&moreoptions[kStoredMouseSensitivity]}, "; Mouse sensitivity\n"},
+    {"mousebutton2", button(kFirstMouseButton + 1)},
+    {"mousesensitivity", ClampedSetting{&moreoptions[kStoredMouseSensitivity], 0, kMaxMouseSensitivity},
+     "; Mouse sensitivity\n"},
     {"mouselookmode", FlagSetting{&mouselookmode}, "; Mouse look mode\n;   0 - Momentary\n;   1 - Toggle\n"},
     {"mouselook", FlagSetting{&mouselook}, "; Mouse look enabled (if Toggle mode)\n"},
-    {"joystickbutton1", DecimalSetting{&moreoptions[kFirstJoystickButton]},
-     "; Joystick Button Actions (see Mouse Buttons Actions above)\n"},
-    {"joystickbutton2", DecimalSetting{&moreoptions[kFirstJoystickButton + 1]}},
-    {"joystickbutton3", DecimalSetting{&moreoptions[kFirstJoystickButton + 2]}},
-    {"joystickbutton4", DecimalSetting{&moreoptions[kFirstJoystickButton + 3]}},
+    {"joystickbutton1", button(kFirstJoystickButton), "; Joystick Button Actions (see Mouse Buttons Actions above)\n"},
+    {"joystickbutton2", button(kFirstJoystickButton + 1)},
+    {"joystickbutton3", button(kFirstJoystickButton + 2)},
+    {"joystickbutton4", button(kFirstJoystickButton + 3)},
     {"headbob", FlagSetting{&moreoptions[kStoredHeadBob]}, "; Head bob\n"},
     {"screensize", DecimalSetting{&gamestuff[kStoredScreenSize]}, "; Screen size\n"},
     {"showreticule", ByteFlagSetting{&toggles[kToggleReticule]}, "; Show reticule\n"},
@@ -197,6 +207,7 @@ void stage_settings() {
 }
 
 void bring_into_range() {
+    if (!is_colour_depth(bppgame)) bppgame = kPalettedDepth;
     gamestuff[kStoredBrightness] = std::clamp(gamestuff[kStoredBrightness], 0, kMaxBrightness);
     if (int32_t& size = gamestuff[kStoredScreenSize]; size != 0)  // 0 asks for the default
         size = std::clamp(size, kSmallestScreenSize, INT16_MAX);

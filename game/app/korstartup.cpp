@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "common/data_folders.h"
+#include "common/saved_video_mode.h"
 #include "engine/art/tiles.h"
 #include "engine/base/log.h"
 #include "engine/base/text.h"
@@ -143,7 +144,7 @@ void start_input() {
 }
 
 void start_video() {
-    if (setgamemode(fullscreen, xdimgame, ydimgame, bppgame) != 0)
+    if (set_saved_video_mode(fullscreen, xdimgame, ydimgame, bppgame) != 0)
         abandon_start(format_text("Could not set the video mode %d x %d, %d-bit.", xdimgame, ydimgame, bppgame));
     korfirstpass();  // or a single map would ignore the brightness setting until its first flash
 }

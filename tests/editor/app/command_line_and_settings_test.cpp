@@ -1,6 +1,8 @@
 // The editor's command line, and its settings file read and written on their own.
 #include <gmock/gmock.h>
 
+#include <tuple>
+
 #include "editor/app/command_line.h"
 #include "editor/app/settings.h"
 #include "engine/art/brightness.h"
@@ -40,6 +42,31 @@ TEST(EditorSettings, TheDisplayNumberSharesAWordWithTheFullscreenFlag) {
     EXPECT_EQ(brightness, 4);
     ASSERT_EQ(writesetup("out.cfg"), 0);
     EXPECT_THAT(file_text("out.cfg"), testing::AllOf(HasSubstr("\nfullscreen = 1\n"), HasSubstr("\ndisplay = 2\n")));
+}
+
+TEST(EditorSettings, VideoValuesAreBroughtIntoRangeAndWrittenBackSo) {
+    const ScratchFolder folder;
+    const auto before = std::tuple(xdim2d, ydim2d, xdimgame, ydimgame, bppgame, fullscreen);
+    const int refresh_before = getmaxrefreshfreq();
+    const struct {
+        const char* read;
+        const char* written;
+    } cases[] = {
+        {"xdim3d = 100000 ydim3d = -480", "\nxdim3d = 3840\nydim3d = 200\n"},
+        {"xdim3d = 0", "\nxdim3d = 320\n"},  // the pointer is scaled by it
+        {"xdim2d = -1 ydim2d = 5000", "\nxdim2d = 320\nydim2d = 2160\n"},
+        {"bpp = -32", "\nbpp = 8\n"},
+        {"fullscreen = 1 display = 8388608", "\ndisplay = 255\n"},
+        {"maxrefreshfreq = -1", "\nmaxrefreshfreq = 0\n"},
+    };
+    for (const auto& [read, written] : cases) {
+        put_file("in.cfg", read);
+        ASSERT_EQ(loadsetup("in.cfg"), 0);
+        ASSERT_EQ(writesetup("out.cfg"), 0);
+        EXPECT_THAT(file_text("out.cfg"), HasSubstr(written)) << read;
+        std::tie(xdim2d, ydim2d, xdimgame, ydimgame, bppgame, fullscreen) = before;
+        setmaxrefreshfreq(refresh_before);
+    }
 }
 
 }  // namespace

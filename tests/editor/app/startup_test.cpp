@@ -34,12 +34,17 @@ TEST(EditorStart, FindsAMapInAnExtraGroupFile) {
     EXPECT_EQ(start_place(), camera_place());
 }
 
-TEST(EditorStart, ARefusedVideoModeIsFatal) {
-    SmallEditor editor;
-    put_file("wrenk.cfg", "bpp = 32");
-    editor.start();
-    EXPECT_EQ(editor.exit_status(), 1);
-    EXPECT_THAT(editor.output(), HasSubstr("640 * 480 not supported in this graphics mode\n"));
+TEST(EditorStart, AVideoModeThatCannotBeSetGivesWayToTheDefaultWindow) {
+    SmallEditor editor;  // without OpenGL, so with 8-bit modes alone
+    put_file("wrenk.cfg", "forcesetup = 0\nxdim3d = 800\nydim3d = 600\nbpp = 32");
+    editor.open();
+    EXPECT_EQ(std::tuple(xdim, ydim, bpp), std::tuple(640, 480, 8));
+    EXPECT_THAT(editor.output(), HasSubstr("The video mode 800 x 600, 32-bit cannot be set here; trying 640 x 480, "
+                                           "8-bit windowed.\n"));
+    editor.press(kKeyEscape);
+    editor.press(kKeyY);
+    ASSERT_EQ(editor.run_to_end(), 0);
+    EXPECT_THAT(file_text("wrenk.cfg"), HasSubstr("\nxdim3d = 640\nydim3d = 480\n\n; 3D-mode colour depth\nbpp = 8\n"));
 }
 
 TEST(EditorStart, DamagedArtIsFatal) {
@@ -118,7 +123,7 @@ TEST(EditorSettings, AreCleanedAndRewrittenInFull) {
     ASSERT_EQ(editor.run_to_end(), 0);
     const std::string written = file_text("wrenk.cfg");
     for (const char* line :
-         {"\nforcesetup = 0\n", "\nbrightness = 15\n", "\nmousesensitivity = 1.5\n", "\nxdim3d = 640\n",
+         {"\nforcesetup = 0\n", "\nbrightness = 15\n", "\nmousesensitivity = 1.5\n", "\nxdim3d = 320\n",
           "\nrenderer = 2\n", "\nkeyforward = 11\n", "\nkeyrun = 2A\n", "\nkeyconsole = 45\n"})
         EXPECT_THAT(written, HasSubstr(line));
 }

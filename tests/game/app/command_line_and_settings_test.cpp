@@ -1,4 +1,5 @@
 // Reading the command line and the settings file.
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <array>
@@ -11,6 +12,8 @@
 #include "game/app/koroptions.h"
 #include "game/level/kormission.h"
 #include "tests/support/scratch_folder.h"
+
+using testing::HasSubstr;
 
 namespace {
 
@@ -46,12 +49,16 @@ class Settings : public testing::Test {
 protected:
     ~Settings() override {
         std::tie(option, moreoptions, gamestuff, screensize, fullscreen) = before;
+        std::tie(xdimgame, ydimgame, bppgame) = video_before;
+        setmaxrefreshfreq(refresh_before);
         reset_keys();
         initmoreoptions();
     }
 
     const std::tuple<decltype(option), decltype(moreoptions), decltype(gamestuff), int16_t, int32_t> before{
         option, moreoptions, gamestuff, screensize, fullscreen};
+    const std::tuple<int32_t, int32_t, int32_t> video_before{xdimgame, ydimgame, bppgame};
+    const int refresh_before = getmaxrefreshfreq();
 };
 
 TEST_F(Settings, AreConvertedAndKeptInRange) {
@@ -75,6 +82,44 @@ TEST_F(Settings, AreConvertedAndKeptInRange) {
     EXPECT_EQ(option[kOptionSoundFormat], 0x26);
     EXPECT_GT(screensize, kFullWidthScreenSize);
     EXPECT_EQ(fullscreen, 0);
+}
+
+// A value from another machine or from a hand's edit is brought into the range that its use allows, and the file
+// written next holds it so.
+TEST_F(Settings, OutOfRangeValuesAreBroughtIntoRangeAndWrittenBackSo) {
+    const ScratchFolder folder;
+    const struct {
+        const char* read;
+        const char* written;
+    } cases[] = {
+        {"xdim = 100000", "xdim = 3840"},
+        {"xdim = -640", "xdim = 320"},
+        {"ydim = -480", "ydim = 200"},
+        {"ydim = 99999", "ydim = 2160"},
+        {"bpp = -32", "bpp = 8"},
+        {"bpp = 15", "bpp = 8"},
+        {"bpp = 24", "bpp = 24"},  // whether this machine can show it is for start-up to find out
+        {"fullscreen = 1 display = 8388608", "display = 255"},
+        {"maxrefreshfreq = -60", "maxrefreshfreq = 0"},
+        {"difficulty = 99999", "difficulty = 3"},
+        {"difficulty = 0", "difficulty = 0"},
+        {"soundvolume = -100000", "soundvolume = 0"},
+        {"musicvolume = 2147483647", "musicvolume = 16"},
+        {"mousesensitivity = -2147483648", "mousesensitivity = 0"},
+        {"mousesensitivity = 17", "mousesensitivity = 16"},
+        {"mousebutton1 = 999", "mousebutton1 = 6"},  // no action: the button keeps its own
+        {"mousebutton2 = 29", "mousebutton2 = 7"},   // the console is the keyboard's
+        {"joystickbutton4 = -1", "joystickbutton4 = 11"},
+        {"joystickbutton1 = 28", "joystickbutton1 = 28"},
+    };
+    for (const auto& [read, written] : cases) {
+        put_file("test.ini", read);
+        ASSERT_EQ(loadsetup("test.ini"), 0);
+        ASSERT_EQ(writesetup("out.ini"), 0);
+        EXPECT_THAT(file_text("out.ini"), HasSubstr("\n" + std::string(written) + "\n")) << read;
+        std::tie(option, moreoptions, gamestuff, screensize, fullscreen) = before;
+        std::tie(xdimgame, ydimgame, bppgame) = video_before;
+    }
 }
 
 }  // namespace

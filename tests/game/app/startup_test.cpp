@@ -55,7 +55,6 @@ const Refusal kRefusals[] = {
     {"NoPalette", "room.map", [] { std::remove("palette.dat"); }, 1, "problem initialising the Wrenk engine"},
     {"DamagedArt", "room.map", [] { put_file("tiles000.art", "not an art file, but long"); }, 1,
      "Could not load tiles"},
-    {"NoOpenGl", "room.map", [] { put_file("korvax.ini", "bpp = 32"); }, 1, "Could not set the video mode"},
     {"NoSounds", "room.map", [] { std::remove("sounds"); }, 1, "setupdigi: cant open sounds\n", true},
     {"ShortSounds", "room.map", [] { put_file("sounds", "x"); }, 1, "setupdigi: bad read of digilist\n", true},
     {"NoSongs", "room.map", [] { std::remove("songs"); }, 1, "setupmidi: cant open songs\n", true},
