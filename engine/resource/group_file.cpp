@@ -21,6 +21,12 @@ constexpr int64_t kEntrySize = 16;
 
 std::vector<GroupFile> groups;
 
+// The group files refused as damaged, with the names in each directory that could still be read.
+struct DamagedGroupFile {
+    std::optional<std::vector<std::string>> names;  // none when the directory itself was lost
+};
+std::vector<DamagedGroupFile> damaged_groups;
+
 bool read_at(int descriptor, int64_t offset, std::span<uint8_t> out) {
     return pread(descriptor, out.data(), out.size(), offset) == std::ssize(out);
 }
@@ -34,27 +40,40 @@ std::optional<int32_t> read_header(int descriptor) {
     return reader.read<int32_t>();
 }
 
-// A directory whose entries run past the end of the file is damage, as a short directory is: a file cut short in
-// copying would otherwise be taken, and only fail much later when one of its lost entries is read.
+// The entries that the directory lists; none when the directory itself is cut short.
 std::optional<std::vector<groupentry>> read_directory(int descriptor, int32_t count) {
     const int64_t data_start = kHeaderSize + count * kEntrySize;
-    const int64_t file_length = Bfilelength(descriptor);
-    if (count < 0 || data_start > file_length) return std::nullopt;
+    if (count < 0 || data_start > Bfilelength(descriptor)) return std::nullopt;
     Bytes directory(count * kEntrySize);
     if (!read_at(descriptor, kHeaderSize, directory)) return std::nullopt;
 
     std::vector<groupentry> entries(count);
     ByteReader reader(directory);
-    int64_t total = 0;
+    int64_t total = 0;  // fewer than 2^31 sizes of 32 bits cannot overflow it
     for (groupentry& entry : entries) {
         entry.name = reader.text(kGroupNameWidth);
         entry.size = reader.read<int32_t>();
         entry.offset = data_start + total;
         total += entry.size;
-        if (entry.size < 0 || total > std::numeric_limits<int32_t>::max()) return std::nullopt;
     }
-    if (data_start + total > file_length) return std::nullopt;
     return entries;
+}
+
+// Entries that run past the end of the file are damage, as a short directory is: a file cut short in copying would
+// otherwise be taken, and only fail much later when one of its lost entries is read.
+bool entries_fit(const std::vector<groupentry>& entries, int64_t file_length) {
+    int64_t total = 0;
+    for (const groupentry& entry : entries) {
+        total += entry.size;
+        if (entry.size < 0 || total > std::numeric_limits<int32_t>::max()) return false;
+    }
+    return entries.empty() || entries.back().offset + entries.back().size <= file_length;
+}
+
+std::vector<std::string> names_of(const std::vector<groupentry>& entries) {
+    std::vector<std::string> names;
+    for (const groupentry& entry : entries) names.push_back(entry.name);
+    return names;
 }
 
 }  // namespace
@@ -74,8 +93,9 @@ int add_group_file(Descriptor file, std::string_view name) try {
     const std::optional<int32_t> count = read_header(file.get());
     if (!count) return -1;
     auto entries = read_directory(file.get(), *count);
-    if (!entries) {
+    if (!entries || !entries_fit(*entries, Bfilelength(file.get()))) {
         wrenkprintf("Group file %s is damaged\n", std::string(name).c_str());
+        damaged_groups.push_back({entries ? std::optional(names_of(*entries)) : std::nullopt});
         return -1;
     }
     groups.push_back({std::move(file), std::move(*entries)});
@@ -83,6 +103,19 @@ int add_group_file(Descriptor file, std::string_view name) try {
 } catch (const std::bad_alloc&) {
     wrenkprintf("Not enough memory for file grouping system\n");
     std::exit(EXIT_FAILURE);
+}
+
+bool damaged_group_may_hold(std::string_view name) {
+    if (name.size() > kGroupNameWidth) return false;  // longer than any name in a directory
+    return std::ranges::any_of(damaged_groups, [name](const DamagedGroupFile& group) {
+        return !group.names || std::ranges::any_of(*group.names, [name](const std::string& listed) {
+            return equals_ignoring_case(listed, name);
+        });
+    });
+}
+
+void forget_damaged_group_files() {
+    damaged_groups.clear();
 }
 
 void remove_group_file(int descriptor) {

@@ -36,5 +36,12 @@ const std::vector<GroupFile>& group_files();
 // entries' sizes add up to more data than the file holds.
 int add_group_file(Descriptor file, std::string_view name);
 
+// True when a group file that was refused as damaged may have held `name`: its directory lists it, or was itself lost.
+// What such a file held is still there for a repair, though nothing can be read from it.
+bool damaged_group_may_hold(std::string_view name);
+
+// Forgets the group files that were refused as damaged.
+void forget_damaged_group_files();
+
 // Closes the group file with that descriptor, if there is one.
 void remove_group_file(int descriptor);

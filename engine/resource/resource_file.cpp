@@ -159,6 +159,7 @@ int initgroupfile(std::string_view name) {
 
 void uninitgroupfile() {
     while (!group_files().empty()) uninitsinglegroupfile(group_files().back().file.get());
+    forget_damaged_group_files();
 }
 
 void uninitsinglegroupfile(int descriptor) {

@@ -26,6 +26,7 @@ inline constexpr int kSearchPacked = 2;      // ZIP archives, group files
 int initgroupfile(std::string_view name);
 
 // Close every group file, or the one with that descriptor, and free the handles on their entries. Archives stay.
+// Closing them all also forgets those that were refused as damaged.
 void uninitgroupfile();
 void uninitsinglegroupfile(int descriptor);
 

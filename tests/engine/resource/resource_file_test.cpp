@@ -153,27 +153,31 @@ TEST_F(Resources, FourGroupsFitAndClosingOneSparesTheOthers) {
 
 TEST_F(Resources, ADamagedGroupIsReportedAndAForeignFileIsNot) {
     constexpr size_t kCount = 12, kFirstSize = 28;
+    // What a refused file may still hold: nothing, when it is no group file; the names in its directory; or, when
+    // that too is lost, anything.
+    enum class Holds { Nothing, Listed, Anything };
     const struct {
         size_t offset;
         int32_t value;
-        bool reported;
+        Holds holds;
         size_t cut = 0;  // bytes taken off the end
-    } cases[] = {{kCount, -1, true},
-                 {kCount, 3, true},
-                 {kCount, 0x10000001, true},
-                 {kFirstSize, -1, true},
-                 {kFirstSize, INT32_MAX, true},
-                 {kFirstSize, 2, true},
-                 {kFirstSize, 1, true, 1},
-                 {0, 0, false}};
-    for (const auto [offset, value, reported, cut] : cases) {
-        Bytes group = sampledata::group_file({{"a", {1}}, {"b", {2}}});
+    } cases[] = {{kCount, -1, Holds::Anything},          {kCount, 3, Holds::Anything},
+                 {kCount, 0x10000001, Holds::Anything},  {kFirstSize, -1, Holds::Listed},
+                 {kFirstSize, INT32_MAX, Holds::Listed}, {kFirstSize, 2, Holds::Listed},
+                 {kFirstSize, 1, Holds::Listed, 1},      {0, 0, Holds::Nothing}};
+    for (const auto [offset, value, holds, cut] : cases) {
+        Bytes group = sampledata::group_file({{"a", {1}}, {"b.map", {2}}});
         store_unaligned(&group[offset], value);
         group.resize(group.size() - cut);
         put_file("bad.dat", group);
         EXPECT_EQ(initgroupfile("bad.dat"), -1) << value;
-        EXPECT_EQ(log.take(), reported ? "Group file bad.dat is damaged\n" : "") << value;
+        EXPECT_EQ(log.take(), holds != Holds::Nothing ? "Group file bad.dat is damaged\n" : "") << value;
         EXPECT_TRUE(group_files().empty()) << value;
+        EXPECT_EQ(damaged_group_may_hold("B.MAP"), holds != Holds::Nothing) << value;
+        EXPECT_EQ(damaged_group_may_hold("c.map"), holds == Holds::Anything) << value;
+        EXPECT_FALSE(damaged_group_may_hold("much_too_long.map")) << value;  // longer than a name in a directory
+        uninitgroupfile();
+        EXPECT_FALSE(damaged_group_may_hold("b.map")) << value;
     }
 }
 
