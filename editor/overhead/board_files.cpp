@@ -10,6 +10,8 @@
 #include "editor/extensions/hooks.h"
 #include "editor/geometry/sector_edits.h"
 #include "engine/base/paths.h"
+#include "engine/base/text.h"
+#include "engine/resource/group_file.h"
 #include "engine/resource/resource_file.h"
 #include "engine/resource/search_path.h"
 #include "engine/world/map_file.h"
@@ -19,16 +21,21 @@ namespace {
 
 std::vector<std::filesystem::path> unreadable_files;  // where a save would write them
 
+// Made absolute first, so that a path names one place whether or not its file exists yet.
 std::filesystem::path place_of(const std::string& path) {
     std::error_code error;
-    const std::filesystem::path place = std::filesystem::weakly_canonical(path, error);
+    std::filesystem::path place = std::filesystem::absolute(path, error);
+    if (!error) place = std::filesystem::weakly_canonical(place, error);
     return error ? std::filesystem::path(path) : place;
 }
 
-// Refused bytes, loose or in a group file, are still there; so is a loose file that could not even be opened.
+// Refused bytes, loose or in a group file, are still there; so is a loose file that could not even be opened, and a
+// map in a group file that was refused as damaged, which is then simply not found.
 void note_if_there(const std::string& path) {
     std::error_code error;
-    if (!OpenResource(path, map_search_mode()) && !std::filesystem::exists(path, error)) return;
+    if (!OpenResource(path, map_search_mode()) && !std::filesystem::exists(path, error) &&
+        !damaged_group_may_hold(without_leading(path, "/")))
+        return;
     if (!is_unreadable_file(path)) unreadable_files.push_back(place_of(path));
 }
 
@@ -54,6 +61,7 @@ bool load_board(std::string path) {
         return false;
     }
 
+    std::erase(unreadable_files, place_of(path));
     boardfilename = path;
     reset_extra_of_free_slots();
     updatenumsprites();
@@ -65,6 +73,11 @@ bool load_board(std::string path) {
 
 bool is_unreadable_file(const std::string& path) {
     return std::ranges::find(unreadable_files, place_of(path)) != unreadable_files.end();
+}
+
+bool may_save_to(const std::string& path, bool (*confirm)(std::string_view question)) {
+    if (!is_unreadable_file(path)) return true;
+    return confirm(format_text("Replace unreadable %s? (Y/N)", std::string(file_name_of(path)).c_str()));
 }
 
 std::string board_save_path() {

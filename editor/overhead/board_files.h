@@ -1,15 +1,21 @@
-// Loading and saving the board, without any prompt or message.
+// Loading and saving the board, without any prompt or message of its own.
 #pragma once
 
 #include <string>
+#include <string_view>
 
 // Replaces the world and its extension records, makes the path `boardfilename` and puts the camera at the map's start.
 // False, with nothing changed, when neither loader takes the file.
 bool load_board(std::string path);
 
-// True for a path at which a load found a map, loose or packed, that neither loader took. What it holds may yet be
-// recovered, so the mapper is asked before a save goes there; after one save it holds the mapper's own board.
+// True for a path at which a load found a map, loose or packed, that neither loader took, or missed one in a group
+// file that was refused as damaged. What it holds may yet be recovered, so the mapper is asked before a save goes
+// there; after one save, or a load that takes it, it holds the mapper's own board.
 bool is_unreadable_file(const std::string& path);
+
+// Whether a save may go to `path`: for a file that could not be read, what `confirm` answers to "Replace unreadable
+// NAME? (Y/N)". Each mode asks in its own way.
+bool may_save_to(const std::string& path, bool (*confirm)(std::string_view question));
 
 // Tidies the map and writes it with its appendix, in the format that `mapversion` names, and clears `asksave`.
 // False, with any old file still whole, when it cannot be written.

@@ -176,16 +176,9 @@ void load(OverheadMode& mode, bool (*choose)()) {
 
 // ---- Save and Quit
 
-// Only the mapper may let the board go over a map that could not be read: what it held may yet be recovered.
-bool may_write_to(const std::string& path) {
-    if (!is_unreadable_file(path)) return true;
-    const std::string name(file_name_of(path));
-    return confirm(format_text("Replace unreadable %s? (Y/N)", name.c_str()));
-}
-
 // The file must have the highlighted sectors' portals, which are open only for that moment.
 bool save_linked(OverheadMode& mode, const std::string& path) {
-    if (!may_write_to(path)) {
+    if (!may_save_to(path, [](std::string_view question) { return confirm(question); })) {
         show_message_now("Board NOT saved!");
         return false;
     }

@@ -38,7 +38,9 @@ Answer ask(std::string_view question) {
 // Never true while changes that the user wanted saved are not.
 bool user_quits() {
     if (ask("Really want to quit?") == Answer::No) return false;
-    if (!asksave || ask("Save changes?") != Answer::Yes || save_board()) return true;
+    if (!asksave || ask("Save changes?") != Answer::Yes) return true;
+    const auto confirm = [](std::string_view question) { return ask(question) == Answer::Yes; };
+    if (may_save_to(board_save_path(), confirm) && save_board()) return true;
     drop_pick();  // tidying the map for the save may have renumbered it
     post_notice("Board NOT saved!");
     return false;

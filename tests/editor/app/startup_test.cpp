@@ -4,6 +4,7 @@
 #include "editor/app/board.h"
 #include "editor/app/camera.h"
 #include "editor/app/settings.h"
+#include "engine/platform/desktop.h"
 #include "engine/platform/video.h"
 #include "engine/scene/view.h"
 #include "tests/editor/small_editor.h"
@@ -15,6 +16,17 @@ using testing::HasSubstr;
 namespace {
 
 constexpr int kFloorRow = 470;
+
+// The system's panel gives this answer once, and is then cancelled.
+void choose_file(std::string path) {
+    static std::string answer;
+    answer = std::move(path);
+    system_file_chooser = [](const std::string&, const std::string&, const std::string&, bool, std::string& choice) {
+        if (answer.empty()) return kChooserCancelled;
+        choice = std::exchange(answer, {});
+        return kFileChosen;
+    };
+}
 
 TEST(EditorStart, HelpEndsItBeforeAnythingIsWritten) {
     SmallEditor editor;
@@ -94,6 +106,74 @@ TEST(EditorStart, SaysThatTheMapCouldNotBeReadAndAsksBeforeReplacingIt) {
     editor.press(kKeyEscape);
     editor.type("s");
     EXPECT_EQ(message_line(), "Board saved.");
+
+    // A file that one load refused and a later one took holds a map again.
+    const auto load_other = [&] {
+        choose_file("other.map");
+        editor.press(kKeyEscape);
+        editor.type("l");
+    };
+    put_file("other.map", "not yet a map");
+    load_other();
+    EXPECT_EQ(message_line(), "Invalid map format.");
+    put_file("other.map", one_room().file(7));
+    load_other();
+    EXPECT_EQ(message_line(), "Map loaded successfully.");
+    editor.press(kKeyEscape);
+    editor.type("s");
+    EXPECT_EQ(message_line(), "Board saved.");
+}
+
+// With the palette loose, the editor starts on a group file that was cut short, in which the map is then not found.
+TEST(EditorStart, AMapInADamagedGroupFileIsNotReplacedUnasked) {
+    SmallEditor editor;
+    Bytes group = sampledata::group_file({{"level1.map", one_room().file(7)}});
+    group.pop_back();
+    put_file("stuff.dat", group);
+    editor.start({"level1"});
+    EXPECT_THAT(editor.output(), HasSubstr("Group file stuff.dat is damaged\n"));
+    EXPECT_EQ(message_line(), "New board: level1.map could not be read.");
+    EXPECT_EQ(boardfilename, "level1.map");
+
+    editor.press(kKeyEscape);
+    editor.type("s");
+    EXPECT_EQ(message_line(), "Replace unreadable level1.map? (Y/N)");
+    editor.type("n");
+    EXPECT_EQ(message_line(), "Board NOT saved!");
+
+    // A path that the panel gives is absolute, and names the same file.
+    choose_file(std::filesystem::absolute("level1.map"));
+    editor.press(kKeyEscape);
+    editor.type("a");
+    EXPECT_EQ(message_line(), "Replace unreadable level1.map? (Y/N)");
+    editor.type("n");
+    EXPECT_EQ(message_line(), "Board NOT saved!");
+
+    // The 3D mode asks in its own way, and a refusal keeps the editor and the changes.
+    set_camera_place(one_room().install());
+    editor.switch_mode();
+    editor.point_at_pixel(320, kFloorRow);
+    editor.press(kKeyPageUp);
+    const auto quit_and_save = [&] {
+        editor.press(kKeyEscape);
+        editor.press(kKeyY);
+        editor.press(kKeyY);
+    };
+    quit_and_save();
+    ASSERT_EQ(editor.exit_status(), std::nullopt);
+    EXPECT_EQ(top_line(), "Replace unreadable level1.map? (Y/N)");
+    editor.press(kKeyN);
+    ASSERT_EQ(editor.exit_status(), std::nullopt);
+    EXPECT_EQ(top_line(), "Board NOT saved!");
+    EXPECT_TRUE(asksave);
+    EXPECT_FALSE(std::filesystem::exists("level1.map"));
+
+    quit_and_save();
+    editor.press(kKeyY);
+    ASSERT_EQ(editor.run_to_end(), 0);
+    MapStart start;
+    ASSERT_EQ(load_map_image(file_bytes("level1.map"), start), 0);
+    EXPECT_EQ(numsectors, 1);
 }
 
 TEST(EditorStart, TheFirstVisitToThe2DModeKeepsAStartThatWasSetThere) {
