@@ -143,6 +143,8 @@ int app_main(int argc, const char* const* argv) {
 
     add_group_files(command_line.group_files);
     wrenksetlogfile("wrenk.log");
+    // Said now, while the start window is open to show it too, and after the log's opening has emptied the file.
+    if (const auto problem = take_user_folder_problem()) wrenkprintf("%s\n", problem->c_str());
     start_input();
     if (!load_art()) {
         stop_services();

@@ -2,6 +2,8 @@
 #include "editor/extensions/hooks.h"
 
 #include <array>
+#include <optional>
+#include <string>
 #include <utility>
 
 #include "common/data_folders.h"
@@ -30,6 +32,9 @@
 void (*ExtDeleteSprite)(int spritenum) = nullptr;
 
 namespace {
+
+// Found before the log is open, whose opening empties the file, so it waits to be said there.
+std::optional<std::string> user_folder_problem;
 
 constexpr const char* kSettingsFile = "wrenk.cfg";
 
@@ -106,10 +111,14 @@ constexpr struct {
 
 }  // namespace
 
+std::optional<std::string> take_user_folder_problem() {
+    return std::exchange(user_folder_problem, std::nullopt);
+}
+
 int ExtInit() {
     wrenkputs("Korvax WRENK V1.2\n\n");
     add_installed_data_folders();
-    if (const auto problem = enter_user_folder()) wrenkprintf("%s\n", problem->c_str());
+    user_folder_problem = enter_user_folder();
     initgroupfile("stuff.dat");
 
     bpp = kPalettedDepth;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "engine/base/bytes.h"
@@ -15,6 +16,8 @@ inline constexpr int kNoSettingsFile = 1;
 
 // Finds the data, reads the settings and starts the engine. 0, or one of the two results above.
 int ExtInit();
+// What kept ExtInit from making or entering the per-user folder, if anything; given once, for the log.
+std::optional<std::string> take_user_folder_problem();
 // Closes the group files and writes the settings.
 void ExtUnInit();
 

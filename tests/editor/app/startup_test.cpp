@@ -1,6 +1,10 @@
 // Starting and leaving the editor: its settings, console commands and quit prompt.
 #include <gmock/gmock.h>
 
+#include <cstdio>
+#include <filesystem>
+#include <string>
+
 #include "editor/app/board.h"
 #include "editor/app/camera.h"
 #include "editor/app/settings.h"
@@ -57,6 +61,23 @@ TEST(EditorStart, AVideoModeThatCannotBeSetGivesWayToTheDefaultWindow) {
     editor.press(kKeyY);
     ASSERT_EQ(editor.run_to_end(), 0);
     EXPECT_THAT(file_text("wrenk.cfg"), HasSubstr("\nxdim3d = 640\nydim3d = 480\n\n; 3D-mode colour depth\nbpp = 8\n"));
+}
+
+TEST(EditorStart, NamesAPerUserFolderThatCannotBeMadeOnceInItsLog) {
+    SmallEditor editor;
+    std::remove("user_profiles_disabled");
+    put_file("data-home", "");  // a file where the folders should be
+    editor.open();
+    editor.press(kKeyEscape);
+    editor.press(kKeyY);
+    ASSERT_EQ(editor.run_to_end(), 0);
+    const std::filesystem::path home = editor.folder() / "data-home";
+    const std::string line =
+        "Could not make the folder " + (home / "QVKorvax").string() + ": " + home.string() + ": Not a directory.\n";
+    const std::string log = file_text("wrenk.log");
+    const size_t first = log.find(line);
+    ASSERT_NE(first, std::string::npos) << log;
+    EXPECT_EQ(log.find(line, first + 1), std::string::npos) << log;
 }
 
 TEST(EditorStart, DamagedArtIsFatal) {
