@@ -136,7 +136,7 @@ struct Loader {
 };
 
 constexpr Loader kCurrentLoader = {{7, 2}, 7, kMapWrongVersion};
-constexpr Loader kOldLoader = {{4, 3}, 5, kMapFileError};
+constexpr Loader kOldLoader = {{kOldestMapVersion, kNewestOldMapVersion - kOldestMapVersion + 1}, 5, kMapFileError};
 
 int load_image(const Loader& loader, ByteSpan image, MapStart& start) {
     ByteReader reader(image);
@@ -157,11 +157,7 @@ int load_image(const Loader& loader, ByteSpan image, MapStart& start) {
 }
 
 int load_file(const Loader& loader, std::string& filename, int searchmode, MapStart& start) {
-    if (filename.ends_with(kFirstGroupMark)) {
-        filename.pop_back();
-        searchmode = kSearchFirstGroup;
-    }
-    if (const std::optional<Bytes> image = read_resource(filename, searchmode))
+    if (const std::optional<Bytes> image = read_map_file(filename, searchmode))
         return load_image(loader, *image, start);
     mapversion = loader.version_when_missing;
     return kMapFileError;
@@ -232,6 +228,14 @@ int load_map_image(ByteSpan image, MapStart& start) {
 
 int load_old_map_image(ByteSpan image, MapStart& start) {
     return load_image(kOldLoader, image, start);
+}
+
+std::optional<Bytes> read_map_file(std::string& filename, int searchmode) {
+    if (filename.ends_with(kFirstGroupMark)) {
+        filename.pop_back();
+        searchmode = kSearchFirstGroup;
+    }
+    return read_resource(filename, searchmode);
 }
 
 std::vector<int> sprites_in_saved_order() {

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -39,6 +40,10 @@ struct MapCounts {
 // The most that a file of this version can hold; none for a version that cannot be saved (4, or unknown).
 MapCounts saved_limits_of_version(int version);
 
+// The versions that loadoldboard reads; loadboard reads the two after them.
+inline constexpr int kOldestMapVersion = 4;
+inline constexpr int kNewestOldMapVersion = 6;
+
 inline constexpr int kMapFileError = -1;     // not found, or could not be written
 inline constexpr int kMapWrongVersion = -2;  // try the other loader
 inline constexpr int kMapCutShort = -3;
@@ -55,6 +60,9 @@ int loadoldboard(std::string& filename, int searchmode, MapStart& start);
 // The same for a file already in memory.
 int load_map_image(ByteSpan image, MapStart& start);
 int load_old_map_image(ByteSpan image, MapStart& start);
+
+// The bytes that the two loaders would read, found as they find them; none when the file cannot be opened.
+std::optional<Bytes> read_map_file(std::string& filename, int searchmode);
 
 // Gives the bytes that are to follow `map_size` bytes of map data.
 using AppendixMaker = std::function<Bytes(size_t map_size)>;
