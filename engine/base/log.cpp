@@ -41,6 +41,10 @@ void wrenkputs(const char* text) {
     show(text);
 }
 
+void write_to_log_file(const char* text) {
+    if (logfile) std::fputs(text, logfile);
+}
+
 void wrenksetlogfile(const char* path) {
     if (logfile) std::fclose(logfile);
     logfile = path ? std::fopen(path, "w") : nullptr;

@@ -13,5 +13,8 @@ extern LogOutputs log_outputs;
 [[gnu::format(printf, 1, 2)]] void wrenkprintf(const char* format, ...);
 void wrenkputs(const char* text);
 
+// The log file alone, for text that has reached standard output by another way. Nothing when no log file is open.
+void write_to_log_file(const char* text);
+
 // Closes the log file and, given a path, starts a new one there. A file that cannot be made is silently absent.
 void wrenksetlogfile(const char* path);

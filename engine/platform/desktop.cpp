@@ -67,9 +67,9 @@ int wm_msgbox(const char* title, const char* format, ...) {
     if (!text) return -1;
 
     if (!title) title = application_title();
-    if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, title, text->c_str(), sdl_window) == 0) return 1;
+    if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, title, text->c_str(), sdl_window) == 0) return kBoxShown;
     std::puts(text->c_str());
-    return 0;
+    return kBoxNotShown;
 }
 
 int wm_ynbox(const char* title, const char* format, ...) {

@@ -9,9 +9,13 @@ void wm_setwindowtitle(const char* title);  // for the window, now or when it is
 const char* application_title();
 const char* window_title();
 
+// What wm_msgbox gives, when it does not give -1.
+inline constexpr int kBoxShown = 1;
+inline constexpr int kBoxNotShown = 0;  // the text went to standard output instead
+
 // Modal boxes; a null title means the application's. Where no box can be shown the text goes to standard output.
 // Both give -1 when the text cannot be formatted.
-[[gnu::format(printf, 2, 3)]] int wm_msgbox(const char* title, const char* format, ...);  // 1 shown, 0 not
+[[gnu::format(printf, 2, 3)]] int wm_msgbox(const char* title, const char* format, ...);  // kBoxShown or kBoxNotShown
 [[gnu::format(printf, 2, 3)]] int wm_ynbox(const char* title, const char* format, ...);   // 1 "Yes", 0 "No"
 
 inline constexpr int kFileChosen = 1;

@@ -20,7 +20,6 @@ bool noenemiesflag, noguardflag, nostalkflag, nochaseflag, nostrollflag;
 namespace {
 
 constexpr int kUsageStatus = 255;
-constexpr const char* kRefusedMapTitle = "QVKorvax Start-up Error";
 constexpr std::string_view kNameWord = "NETNAME";
 
 struct OptionWord {
@@ -58,7 +57,7 @@ bool apply_option_word(std::string_view argument) {
 
 [[noreturn]] void refuse_map(const std::string& reason) {
     std::putchar('\n');  // kept out of the box
-    show_fatal_message(kRefusedMapTitle, reason);
+    show_fatal_message(kStartErrorTitle, reason);
     std::exit(kUsageStatus);
 }
 

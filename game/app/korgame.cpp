@@ -36,7 +36,6 @@ int16_t screenpeek = 0;
 namespace {
 
 constexpr const char* kFatalErrorTitle = "QVKorvax Error";
-constexpr int kBoxNotShown = 0;  // from wm_msgbox
 
 // Skipping one of the opening films skips the rest of them, but never the story's introduction.
 void play_intro() {
@@ -106,7 +105,10 @@ void quit_game() {
 
 void show_fatal_message(const char* title, const std::string& message) {
     // Where no box could be shown the platform has printed the text already.
-    if (wm_msgbox(title, "%s", message.c_str()) != kBoxNotShown) wrenkprintf("%s\n", message.c_str());
+    if (wm_msgbox(title, "%s", message.c_str()) == kBoxNotShown)
+        write_to_log_file((message + '\n').c_str());
+    else
+        wrenkprintf("%s\n", message.c_str());
 }
 
 void crashgame(const char* format, ...) {

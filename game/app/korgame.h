@@ -8,16 +8,19 @@ extern bool gameover;       // ends the main loop, and with it the mission
 extern bool debrief;        // a mission has just been played, so mission selection starts with its outcome
 extern int16_t screenpeek;  // the player whose view is drawn and who hears the positioned sounds
 
-// The fatal stop: shuts the services down, writes the settings file, shows the message as show_fatal_message does
-// and exits with status 1.
+// The fatal stop: writes the settings file, shuts the services down, then shows the message as show_fatal_message
+// does, which is too late for the log file, and exits with status 1.
 [[noreturn]] void crashgame(const char* format, ...) __attribute__((format(printf, 1, 2)));
 
 // The normal end: closing screen, settings file, shutdown, status 0.
 [[noreturn]] void quit_game();
 
+// The title of the box for what stops the game before it has started.
+inline constexpr const char* kStartErrorTitle = "QVKorvax Start-up Error";
+
 // Shows a message that ends the game in a box, for a player who started the game from the desktop and has no terminal
-// to read, and logs it. Where no box can be shown the platform prints the text instead, so it reaches standard output
-// once either way.
+// to read. The text reaches standard output once, whether or not a box could be shown, and the log file when one is
+// still open.
 void show_fatal_message(const char* title, const std::string& message);
 
 // Stops sound, network, timer, input, engine and group files. For exits that leave the settings file alone.

@@ -33,7 +33,6 @@
 namespace {
 
 constexpr const char* kProductName = "QVKorvax";
-constexpr const char* kStartErrorTitle = "QVKorvax Start-up Error";
 constexpr const char* kFirstArtFile = "tiles000.art";
 constexpr int kCacheSize = 8 << 20;  // bytes
 

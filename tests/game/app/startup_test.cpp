@@ -33,8 +33,9 @@ struct Refusal {
     std::string argument;
     void (*damage)();
     int status;
-    const char* message;
+    const char* message;  // on standard output, once
     bool writes_settings = false;
+    bool logs_message = false;  // in korvax.log too, which the other stops have closed or not yet opened
 };
 
 void PrintTo(const Refusal& refusal, std::ostream* out) {
@@ -51,10 +52,10 @@ const Refusal kRefusals[] = {
     {"NewerMap", "room.map", [] { put_file("room.map", hall().file(7)); }, 1,
      "The map room.map is of version 7; the game reads versions 4 to 6.\nBoard not found\n"},
     {"TruncatedMap", "room.map", [] { std::filesystem::resize_file("room.map", 100); }, 1,
-     "The map room.map (version 6) is cut short.\nBoard not found\n"},
+     "The map room.map (version 6) is cut short; the game reads versions 4 to 6.\nBoard not found\n"},
     {"NoPalette", "room.map", [] { std::remove("palette.dat"); }, 1, "problem initialising the Wrenk engine"},
     {"DamagedArt", "room.map", [] { put_file("tiles000.art", "not an art file, but long"); }, 1,
-     "Could not load tiles"},
+     "Could not load tiles000.art.\n", false, true},
     {"NoSounds", "room.map", [] { std::remove("sounds"); }, 1, "setupdigi: cant open sounds\n", true},
     {"ShortSounds", "room.map", [] { put_file("sounds", "x"); }, 1, "setupdigi: bad read of digilist\n", true},
     {"NoSongs", "room.map", [] { std::remove("songs"); }, 1, "setupmidi: cant open songs\n", true},
@@ -69,8 +70,13 @@ TEST_P(RefusedStart, SaysWhyAndFails) {
     GetParam().damage();
     game.start({GetParam().argument});
     EXPECT_EQ(game.run_to_end(120), GetParam().status);
-    EXPECT_THAT(game.output(), HasSubstr(GetParam().message));
+    const std::string output = game.output();
+    EXPECT_THAT(output, HasSubstr(GetParam().message));
+    EXPECT_EQ(output.find(GetParam().message), output.rfind(GetParam().message)) << "printed twice";
     EXPECT_EQ(file_text("korvax.ini").find("difficulty = 1") != std::string::npos, GetParam().writes_settings);
+    if (GetParam().logs_message) {
+        EXPECT_THAT(file_text("korvax.log"), HasSubstr(GetParam().message));
+    }
 }
 
 TEST(Startup, ServicesStartInOrderAndAreLogged) {
