@@ -47,7 +47,6 @@ constexpr int kSkyBits = 2;  // four tiles make a turn
 constexpr int32_t kSkyRaise = 112;
 
 constexpr const char* kLevelErrorTitle = "QVKorvax Level Error";
-constexpr int kOldestMapVersion = 4, kNewestMapVersion = 6;  // what loadoldboard reads
 
 constexpr int32_t kStartZoom = 768;
 constexpr int32_t kHealthWithoutSprite = 100;  // until korrestoreplayer
@@ -92,22 +91,20 @@ void initsprites() {
     reset_status_lists();
 }
 
-// What loadoldboard's answer means for the file, read again for its version.
-std::string what_is_wrong(const std::string& name, int result) {
-    const std::optional<Bytes> file = read_resource(name);
-    if (!file) return format_text("Could not open the map %s.", name.c_str());
-    if (file->empty()) return format_text("The map %s is empty.", name.c_str());
-    ByteReader header(*file);
+// What the old loader's answer means for the file, whose bytes are at hand.
+std::string what_is_wrong(const std::string& name, ByteSpan file, int result) {
+    if (file.empty()) return format_text("The map %s is empty.", name.c_str());
+    ByteReader header(file);
     const auto version = header.read<int32_t>();
     if (!header.ok()) return format_text("The map %s is too short to hold even its version.", name.c_str());
-    if (version < kOldestMapVersion || version > kNewestMapVersion)
-        return format_text("The map %s is of version %d; the game reads versions %d to %d.", name.c_str(), version,
-                           kOldestMapVersion, kNewestMapVersion);
-    if (result == kMapCutShort) return format_text("The map %s (version %d) is cut short.", name.c_str(), version);
-    return format_text(
-        "The map %s (version %d) is damaged: its counts pass the game's limits, or its sectors' walls "
-        "do not join up.",
-        name.c_str(), version);
+    const std::string versions_read =
+        format_text("the game reads versions %d to %d", kOldestMapVersion, kNewestOldMapVersion);
+    if (version < kOldestMapVersion || version > kNewestOldMapVersion)
+        return format_text("The map %s is of version %d; %s.", name.c_str(), version, versions_read.c_str());
+    if (result == kMapCutShort)
+        return format_text("The map %s (version %d) is cut short; %s.", name.c_str(), version, versions_read.c_str());
+    return format_text("The map %s (version %d) is damaged: too many records, or walls it lacks; %s.", name.c_str(),
+                       version, versions_read.c_str());
 }
 
 [[noreturn]] void end_without_board(const std::string& trouble) {
@@ -237,8 +234,11 @@ void newgame(const std::string& mapfile) {
 
 std::optional<std::string> load_board(const std::string& mapname) {
     std::string name = map_resource_name(mapname);
+    // Read once, so that what is said of the file is said of the bytes that were refused.
+    const std::optional<Bytes> file = read_map_file(name, kSearchEverywhere);
+    if (!file) return format_text("Could not open the map %s.", name.c_str());
     MapStart start;
-    if (const int result = loadoldboard(name, kSearchEverywhere, start); result < 0) return what_is_wrong(name, result);
+    if (const int result = load_old_map_image(*file, start); result < 0) return what_is_wrong(name, *file, result);
     startx = start.x;
     starty = start.y;
     startz = start.z;

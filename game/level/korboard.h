@@ -25,7 +25,7 @@ void korinitmultiplayers();
 void prepareboard(const std::string& mapname);
 
 // Loads the map and takes its start. When it cannot be loaded, the answer names the file and says what is wrong with
-// it, and the world is as it was.
+// it; the world and the start are as they were, but `mapversion` holds the file's version when it has one.
 std::optional<std::string> load_board(const std::string& mapname);
 
 // Restarts play on a map, which becomes `boardfilename`. It may be called in mid-tic. Nothing in a network game.

@@ -7,6 +7,7 @@
 #include <random>
 #include <string>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include "common/settings_table.h"
@@ -98,12 +99,24 @@ Bytes room_map(int version) {
     return map.file(version);
 }
 
-// The game would end with the answer, after it, "Board not found". A refused map leaves the world alone.
-void read_map(ByteSpan file) {
+// The game would end with the answer, after it, "Board not found". A refused map leaves the world and the start
+// alone, which marks are set to show; only mapversion takes the file's version.
+void read_map_named(const std::string& name) {
     const int32_t version = mapversion;
-    put_file("room.map", file);
-    if (const std::optional<std::string> trouble = load_board("room.map")) std::puts(trouble->c_str());
+    const int16_t sectors = numsectors;
+    const int32_t start = startx;
+    numsectors = 3;
+    startx = -77;
+    if (const std::optional<std::string> trouble = load_board(name)) std::puts(trouble->c_str());
+    EXPECT_EQ(std::pair(numsectors, startx), std::pair(int16_t{3}, -77)) << name << " was taken in part";
     mapversion = version;
+    numsectors = sectors;
+    startx = start;
+}
+
+void read_map(ByteSpan file) {
+    put_file("room.map", file);
+    read_map_named("room.map");
 }
 
 void read_empty_map() {
@@ -118,6 +131,16 @@ void read_cut_map() {
 
 void read_newer_map() {
     read_map(room_map(7));
+}
+
+// The byte 255 after a name sends the loader to the first group file, so what is said is of the map found there and
+// not of the loose one.
+void read_newer_map_in_the_group_file() {
+    put_file("stuff.dat", sampledata::group_file({{"room.map", room_map(7)}}));
+    initgroupfile("stuff.dat");
+    put_file("room.map", room_map(6));
+    read_map_named("room.map\xFF");
+    uninitgroupfile();
 }
 
 // The room claims walls beyond the four that the file has.
@@ -176,10 +199,13 @@ const std::vector<DamagedData> kDamagedData = {
     {"art file cut short", read_cut_art_file, "tiles000.art is cut short: 1 tile lies past its end"},
     {"palette of random bytes", read_random_palette, "loadpalette: damaged palette"},
     {"empty map", read_empty_map, "The map room.map is empty."},
-    {"map cut short", read_cut_map, "The map room.map (version 6) is cut short."},
+    {"map cut short", read_cut_map, "The map room.map (version 6) is cut short; the game reads versions 4 to 6."},
     {"map of a version the game cannot read", read_newer_map,
      "The map room.map is of version 7; the game reads versions 4 to 6."},
-    {"map whose room has walls it lacks", read_map_of_missing_walls, "The map room.map (version 6) is damaged"},
+    {"map in the group file of a version the game cannot read", read_newer_map_in_the_group_file,
+     "The map room.map is of version 7; the game reads versions 4 to 6."},
+    {"map whose room has walls it lacks", read_map_of_missing_walls,
+     "The map room.map (version 6) is damaged: too many records, or walls it lacks; the game reads versions 4 to 6."},
     {"settings file of 4 MB", read_huge_settings_file,
      "loadsetup: korvax.ini is far too large for a settings file; using the defaults\n"},
     {"settings file of random bytes", read_garbled_settings_file, " more errors skipped\n"},
