@@ -2,7 +2,10 @@
 #include "common/settings_table.h"
 
 #include <algorithm>
+#include <iterator>
+#include <optional>
 #include <string_view>
+#include <utility>
 
 #include "engine/base/files.h"
 #include "engine/base/fixed_point.h"
@@ -38,8 +41,8 @@ namespace {
 
 constexpr double kFixedPointOne = 65536.0;
 
-// A garbled file has a stray token in every few bytes, and a line for each would bury the log.
-constexpr int kStrayTokensListed = 8;
+// A garbled file has a stray token or a bad value in every few bytes, and a line for each would bury the log.
+constexpr int kErrorsListed = 8;
 
 // The tokenizer stores what it understood of a bad token, so a value reaches its variable only through these.
 template <class T>
@@ -109,6 +112,23 @@ std::string value_text(FixedPointSetting setting) {
     return format_text("%g", *setting.target / kFixedPointOne);
 }
 
+// The first `most` bytes of a resource, or all of a shorter one; none when it cannot be read. Read up to the end
+// rather than measured first, since a loose file's length is cut to 32 bits.
+std::optional<Bytes> read_at_most(const OpenResource& file, int32_t most) {
+    constexpr int32_t kStep = 64 << 10;
+    Bytes bytes;
+    while (std::ssize(bytes) < most) {
+        const size_t held = bytes.size();
+        const int32_t wanted = std::min(kStep, most - static_cast<int32_t>(held));
+        bytes.resize(held + wanted);
+        const int32_t got = kread(file.handle(), bytes.data() + held, wanted);
+        if (got < 0) return std::nullopt;
+        bytes.resize(held + got);
+        if (got == 0) break;
+    }
+    return bytes;
+}
+
 void skip_equals_sign(scriptfile& script) {
     const char* next = scriptfile_peektoken(script);
     if (next && std::string_view(next) == "=") scriptfile_gettoken(script);
@@ -117,37 +137,47 @@ void skip_equals_sign(scriptfile& script) {
 }  // namespace
 
 void read_settings(scriptfile& script, SettingsTable table) {
-    int stray_tokens = 0;
+    // The tokenizer's own messages for values that cannot be read come under the same limit.
+    const int messages_left = std::exchange(script.messages_left, kErrorsListed);
+    const int messages_withheld = std::exchange(script.messages_withheld, 0);
     while (const char* token = scriptfile_gettoken(script)) {
         const auto row = std::find_if(table.begin(), table.end(), [token](const configspec_entry& candidate) {
             return equals_ignoring_case(candidate.name, token);
         });
         if (row == table.end()) {
-            if (++stray_tokens <= kStrayTokensListed)
+            if (script.messages_left > 0) {
+                --script.messages_left;
                 wrenkprintf("loadsetup: error on line %d\n", scriptfile_getlinum(script, script.last_token));
+            } else {
+                ++script.messages_withheld;
+            }
             continue;
         }
         skip_equals_sign(script);
         std::visit([&script](auto setting) { read_value(script, setting); }, row->value);
     }
-    if (stray_tokens > kStrayTokensListed)
-        wrenkprintf("loadsetup: %d more errors skipped\n", stray_tokens - kStrayTokensListed);
+    if (script.messages_withheld == 1) wrenkputs("loadsetup: 1 more error not listed\n");
+    if (script.messages_withheld > 1) wrenkprintf("loadsetup: %d more errors not listed\n", script.messages_withheld);
+    script.messages_left = messages_left;
+    script.messages_withheld = messages_withheld;
 }
 
 bool read_settings_file(const std::string& path, SettingsTable table) {
-    {
-        const OpenResource file(path);
-        if (!file) return false;
-        // Checked before reading, since tokenizing a file of that size would take minutes.
-        if (const int32_t length = kfilelength(file.handle()); length < 0 || length > kLargestSettingsFile) {
-            wrenkprintf("loadsetup: %s is far too large for a settings file; using the defaults\n", path.c_str());
-            return true;
-        }
+    const OpenResource file(path);
+    if (!file) return false;
+    // A byte more than the limit tells a file over it. No real settings file comes near the limit (the game's own is
+    // some 4.4 KB), and the file is read whole into memory, so a larger one is no settings file.
+    const std::optional<Bytes> bytes = read_at_most(file, kLargestSettingsFile + 1);
+    if (!bytes) return false;
+    if (std::ssize(*bytes) > kLargestSettingsFile) {
+        wrenkprintf("loadsetup: %s is far too large for a settings file; using the defaults\n", path.c_str());
+        return true;
     }
-    const Script script = scriptfile_fromfile(path);
-    if (!script) return false;
+    scriptfile script;
+    script.filename = path;
+    scriptfile_preparse(script, text_of(*bytes));
     scriptfile_clearsymbols();
-    read_settings(*script, table);
+    read_settings(script, table);
     return true;
 }
 

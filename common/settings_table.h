@@ -50,15 +50,15 @@ using SettingsTable = std::span<const configspec_entry>;
 extern const char* const kKeyboardMapComment;
 
 // Sets the variable of every key in the script. Keys ignore case and the "=" is optional. A token that is no key is
-// logged and passed over, the first few by their lines and the rest only counted; a value that cannot be read leaves
-// its variable alone.
+// logged and passed over, and a value that cannot be read leaves its variable alone; the first few of either are logged
+// by their lines and the rest only counted.
 void read_settings(scriptfile& script, SettingsTable table);
 
 // The largest settings file that is read, in bytes: many times any that the programs write.
 inline constexpr int32_t kLargestSettingsFile = 1 << 20;
 
-// The same for a file. False when it cannot be opened. A larger file than the largest is refused with a message, and
-// every variable keeps its value.
+// The same for a file. False when it cannot be opened or read. A larger file than the largest is refused with a
+// message, and every variable keeps its value.
 bool read_settings_file(const std::string& path, SettingsTable table);
 
 // The text of a file with the variables' present values.

@@ -33,12 +33,17 @@ void move_to(scriptfile& script, const char* place) {
     script.position = place - script.text.data();
 }
 
-void report(const scriptfile& script, size_t position, const std::string& problem) {
+void report(scriptfile& script, size_t position, const std::string& problem) {
+    if (script.messages_left <= 0) {
+        ++script.messages_withheld;
+        return;
+    }
+    --script.messages_left;
     wrenkprintf("Error on line %s:%d: %s\n", script.filename.c_str(), scriptfile_getlinum(script, position),
                 problem.c_str());
 }
 
-void report_wrong_token(const scriptfile& script, const char* expected, const char* found) {
+void report_wrong_token(scriptfile& script, const char* expected, const char* found) {
     report(script, script.last_token, format_text("expecting %s, got \"%s\"", expected, found));
 }
 

@@ -3,11 +3,12 @@
 // Blanks and line ends separate tokens. Double quotes keep blanks inside one, and \" stands for a quote. ";" and "//"
 // start a comment to the end of the line and "/* */" encloses one, even inside quotes.
 //
-// A reader returns 0, or a negative code after logging the file and line. Main thread only.
+// A reader returns 0, or a negative code after logging the file and line (see `messages_left`). Main thread only.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <string>
@@ -21,6 +22,11 @@ struct scriptfile {
     std::vector<size_t> line_starts;  // the position at which each line begins
     size_t position = 0;
     size_t last_token = 0;  // where the token read last begins, for messages
+
+    // The readers log their messages while `messages_left` lasts and only count those beyond, so that a reader of
+    // files that may be garbled can list the first few and then say how many more there were.
+    int messages_left = std::numeric_limits<int>::max();
+    int messages_withheld = 0;
 };
 
 using Script = std::unique_ptr<scriptfile>;

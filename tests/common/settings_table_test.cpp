@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <filesystem>
+#include <string>
 #include <tuple>
 
 #include "tests/support/captured_log.h"
@@ -59,22 +61,35 @@ TEST_F(SettingsFile, StrayTokensAreReportedByLineAndPassedOver) {
     EXPECT_EQ(flag, 1);
 }
 
-TEST_F(SettingsFile, AfterTheFirstFewStrayTokensOnlyTheirNumberIsLogged) {
-    std::string text;
-    for (int line = 1; line <= 20; ++line) text += "junk\n";
-    read(text + "flag = 1\n");
-    std::string expected;
-    for (int line = 1; line <= 8; ++line) expected += "loadsetup: error on line " + std::to_string(line) + "\n";
-    EXPECT_EQ(log.take(), expected + "loadsetup: 12 more errors skipped\n");
-    EXPECT_EQ(flag, 1);
+// Stray words and values that cannot be read share one limit: the first eight are listed as ever, and then counted.
+TEST_F(SettingsFile, AfterTheFirstFewErrorsOnlyTheirNumberIsLogged) {
+    const struct {
+        int bad_values;
+        const char* summary;
+    } cases[] = {{4, "loadsetup: 1 more error not listed\n"}, {15, "loadsetup: 12 more errors not listed\n"}};
+    for (const auto& [bad_values, summary] : cases) {
+        std::string text = "junk\njunk\njunk\njunk\njunk\n";
+        for (int value = 0; value < bad_values; ++value) text += "number = x\n";
+        read(text + "flag = 1\n");
+        std::string expected;
+        for (int line = 1; line <= 5; ++line) expected += "loadsetup: error on line " + std::to_string(line) + "\n";
+        for (int line = 6; line <= 8; ++line)
+            expected += "Error on line test.ini:" + std::to_string(line) + ": expecting int, got \"x\"\n";
+        EXPECT_EQ(log.take(), expected + summary) << bad_values;
+        EXPECT_EQ(std::tuple(flag, number), std::tuple(1, 5)) << bad_values;
+        flag = 0;
+    }
 }
 
 TEST_F(SettingsFile, OneFarLargerThanAnySettingsIsRefusedWithOneMessage) {
     put_file("test.ini", "flag = 1\nnumber = 6\n");
-    std::filesystem::resize_file("test.ini", kLargestSettingsFile + 1);
-    EXPECT_TRUE(read_settings_file("test.ini", table));
-    EXPECT_EQ(log.take(), "loadsetup: test.ini is far too large for a settings file; using the defaults\n");
-    EXPECT_EQ(std::tuple(flag, number), std::tuple(0, 5));
+    // The second is as large as a 32-bit length could tell: a few bytes more than 4 GiB.
+    for (const uintmax_t size : {uintmax_t{kLargestSettingsFile} + 1, (uintmax_t{1} << 32) + 10}) {
+        std::filesystem::resize_file("test.ini", size);
+        EXPECT_TRUE(read_settings_file("test.ini", table));
+        EXPECT_EQ(log.take(), "loadsetup: test.ini is far too large for a settings file; using the defaults\n");
+        EXPECT_EQ(std::tuple(flag, number), std::tuple(0, 5)) << size;
+    }
 
     std::filesystem::resize_file("test.ini", kLargestSettingsFile);
     EXPECT_TRUE(read_settings_file("test.ini", table));

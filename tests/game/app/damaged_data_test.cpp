@@ -11,10 +11,13 @@
 #include <vector>
 
 #include "common/settings_table.h"
+#include "engine/art/brightness.h"
 #include "engine/art/palette.h"
 #include "engine/art/tiles.h"
 #include "engine/console/console.h"
+#include "engine/frame/video.h"
 #include "engine/platform/video.h"
+#include "engine/polygon/settings.h"
 #include "engine/resource/resource_file.h"
 #include "engine/world/map_file.h"
 #include "game/app/korkeys.h"
@@ -161,7 +164,8 @@ struct SavedSettings {
     decltype(toggles) switches = toggles;
     decltype(keys) bindings = keys;
     int32_t screen = fullscreen, width = xdimgame, height = ydimgame, depth = bppgame, setup = forcesetup;
-    int refresh_limit = getmaxrefreshfreq();
+    int32_t look_mode = mouselookmode, look = mouselook, gamma = usegammabrightness, texture_cache = glusetexcache;
+    int refresh_limit = getmaxrefreshfreq(), render_mode = getrendermode();
 
     ~SavedSettings() {
         option = options;
@@ -170,7 +174,10 @@ struct SavedSettings {
         toggles = switches;
         keys = bindings;
         std::tie(fullscreen, xdimgame, ydimgame, bppgame, forcesetup) = std::tie(screen, width, height, depth, setup);
+        std::tie(mouselookmode, mouselook, usegammabrightness, glusetexcache) =
+            std::tie(look_mode, look, gamma, texture_cache);
         setmaxrefreshfreq(refresh_limit);
+        setrendermode(render_mode);
         OSD_CaptureKey(keys[kActionConsole]);
     }
 };
@@ -208,7 +215,7 @@ const std::vector<DamagedData> kDamagedData = {
      "The map room.map (version 6) is damaged: too many records, or walls it lacks; the game reads versions 4 to 6."},
     {"settings file of 4 MB", read_huge_settings_file,
      "loadsetup: korvax.ini is far too large for a settings file; using the defaults\n"},
-    {"settings file of random bytes", read_garbled_settings_file, " more errors skipped\n"},
+    {"settings file of random bytes", read_garbled_settings_file, " more errors not listed\n"},
 };
 
 TEST(DamagedData, IsNamedForWhatItIs) {
