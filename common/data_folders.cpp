@@ -1,7 +1,6 @@
 // Setting up the search path and the current folder at start-up.
 #include "common/data_folders.h"
 
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -17,27 +16,15 @@ namespace {
 
 constexpr const char* kProductFolder = "/QVKorvax";
 constexpr const char* kPortableMarker = "user_profiles_disabled";
-constexpr mode_t kPrivateFolder = S_IRWXU;
-
-// Makes the folder and any of its parents that are missing. None, or what stopped it: the first of them that could
-// not be made is the one to name, since a missing parent is all that the folder itself would report.
-std::optional<std::string> make_private_folder(const std::string& folder) {
-    std::filesystem::path so_far;
-    for (const auto& part : std::filesystem::path(folder)) {
-        so_far /= part;
-        if (mkdir(so_far.c_str(), kPrivateFolder) == 0) continue;
-        int error = errno;
-        if (error == EEXIST) {
-            std::error_code ignored;
-            if (std::filesystem::is_directory(so_far, ignored)) continue;
-            error = ENOTDIR;
-        }
-        const std::string reason = std::strerror(error);
-        return so_far == folder ? format_text("Could not make the folder %s: %s.", folder.c_str(), reason.c_str())
-                                : format_text("Could not make the folder %s: %s: %s.", folder.c_str(), so_far.c_str(),
-                                              reason.c_str());
-    }
-    return std::nullopt;
+// None, or which folder could not be made and why: the first of its parents that could not be is the one to name,
+// since a missing parent is all that the folder itself would report.
+std::optional<std::string> make_user_folder(const std::string& folder) {
+    const std::optional<FolderFailure> failure = make_private_folders(folder);
+    if (!failure) return std::nullopt;
+    const std::string reason = std::strerror(failure->error);
+    return failure->folder == folder ? format_text("Could not make the folder %s: %s.", folder.c_str(), reason.c_str())
+                                     : format_text("Could not make the folder %s: %s: %s.", folder.c_str(),
+                                                   failure->folder.c_str(), reason.c_str());
 }
 
 }  // namespace
@@ -63,7 +50,7 @@ std::optional<std::string> enter_user_folder() {
 
     const std::string folder = *support_folder + kProductFolder;
     if (addsearchpath(folder) != 0) {
-        if (auto problem = make_private_folder(folder)) return problem;
+        if (auto problem = make_user_folder(folder)) return problem;
         if (addsearchpath(folder) != 0) return format_text("Could not use the folder %s.", folder.c_str());
     }
     if (chdir(folder.c_str()) != 0)

@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdlib>
 #include <filesystem>
 
@@ -18,15 +19,6 @@ std::optional<std::string> absolute_folder(const char* value) {
     std::string folder = value;
     while (folder.size() > 1 && folder.back() == '/') folder.pop_back();
     return folder;
-}
-
-// A failure shows later, when the program makes its own folder inside.
-void make_folders(const std::filesystem::path& folder) {
-    std::filesystem::path so_far;
-    for (const auto& part : folder) {
-        so_far /= part;
-        mkdir(so_far.c_str(), kPrivateFolder);
-    }
 }
 
 std::optional<std::string> data_home() {
@@ -53,6 +45,23 @@ std::optional<std::string> Bgetappdir() {
 std::optional<std::string> Bgetsupportdir(bool shared) {
     if (shared) return INSTALLED_DATA_FOLDER;
     std::optional<std::string> folder = data_home();
-    if (folder) make_folders(*folder);
+    // A failure shows later, when the program makes its own folder inside.
+    if (folder) (void)make_private_folders(*folder);
     return folder;
+}
+
+std::optional<FolderFailure> make_private_folders(const std::string& folder) {
+    std::filesystem::path so_far;
+    for (const auto& part : std::filesystem::path(folder)) {
+        so_far /= part;
+        if (mkdir(so_far.c_str(), kPrivateFolder) == 0) continue;
+        int error = errno;
+        if (error == EEXIST) {
+            std::error_code ignored;
+            if (std::filesystem::is_directory(so_far, ignored)) continue;
+            error = ENOTDIR;
+        }
+        return FolderFailure{so_far.string(), error};
+    }
+    return std::nullopt;
 }

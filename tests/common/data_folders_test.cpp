@@ -4,47 +4,38 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <optional>
 #include <string>
 
 #include "tests/support/captured_log.h"
+#include "tests/support/environment.h"
 #include "tests/support/scratch_folder.h"
+#include "tests/support/umask_setting.h"
 
 namespace {
 
 // The data home is read from the environment, which the test sets and puts back.
 class UserFolder : public testing::Test {
 protected:
-    UserFolder() : had_home_(std::getenv("XDG_DATA_HOME")) {
-        if (had_home_) home_before_ = had_home_;
-    }
-    ~UserFolder() override {
-        if (had_home_) {
-            setenv("XDG_DATA_HOME", home_before_.c_str(), 1);
-        } else {
-            unsetenv("XDG_DATA_HOME");
-        }
-    }
-    void use_data_home(const std::filesystem::path& home) { setenv("XDG_DATA_HOME", home.c_str(), 1); }
+    void use_data_home(const std::filesystem::path& home) { environment.set("XDG_DATA_HOME", home); }
 
+    Environment environment;
     ScratchFolder scratch;
     CapturedLog log;
-
-private:
-    const char* had_home_;
-    std::string home_before_;
 };
 
 TEST_F(UserFolder, IsMadeForTheOwnerAloneAndEntered) {
+    const UmaskSetting no_mask(0);  // so that the folders' modes are all their maker's
     const std::filesystem::path home = scratch.path() / "new/home";
     use_data_home(home);
     EXPECT_EQ(enter_user_folder(), std::nullopt);
     EXPECT_EQ(std::filesystem::current_path(), home / "QVKorvax");
-    struct stat status {};
-    ASSERT_EQ(stat((home / "QVKorvax").c_str(), &status), 0);
-    EXPECT_EQ(status.st_mode & 0777, 0700u);
+    for (const std::filesystem::path& folder : {home.parent_path(), home, home / "QVKorvax"}) {
+        struct stat status {};
+        ASSERT_EQ(stat(folder.c_str(), &status), 0) << folder;
+        EXPECT_EQ(status.st_mode & 0777, 0700u) << folder;
+    }
 }
 
 TEST_F(UserFolder, ThatCannotBeMadeIsNamedWithWhatStoppedIt) {

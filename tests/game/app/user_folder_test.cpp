@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <string>
 
 #include "tests/game/small_game.h"
 
@@ -18,8 +19,12 @@ TEST(UserFolder, OneThatCannotBeMadeIsNamedInTheLog) {
     game.play();
     ASSERT_EQ(game.quit(), 0);
     const std::filesystem::path home = game.folder() / "data-home";
-    EXPECT_THAT(file_text("korvax.log"), HasSubstr("Could not make the folder " + (home / "QVKorvax").string() + ": " +
-                                                   home.string() + ": Not a directory.\n"));
+    const std::string line =
+        "Could not make the folder " + (home / "QVKorvax").string() + ": " + home.string() + ": Not a directory.\n";
+    const std::string log = file_text("korvax.log");
+    const size_t first = log.find(line);
+    ASSERT_NE(first, std::string::npos) << log;
+    EXPECT_EQ(log.find(line, first + 1), std::string::npos) << log;
 }
 
 TEST(UserFolder, SettingsThatCannotBeSavedAreNamedInTheLog) {
