@@ -70,10 +70,27 @@ bool entries_fit(const std::vector<groupentry>& entries, int64_t file_length) {
     return entries.empty() || entries.back().offset + entries.back().size <= file_length;
 }
 
-std::vector<std::string> names_of(const std::vector<groupentry>& entries) {
+std::vector<std::string> names_of(std::vector<groupentry>&& entries) {
     std::vector<std::string> names;
-    for (const groupentry& entry : entries) names.push_back(entry.name);
+    names.reserve(entries.size());
+    for (groupentry& entry : entries) names.push_back(std::move(entry.name));
     return names;
+}
+
+// ".map" for "e1.map"; empty for a name without a dot.
+std::string_view extension_of(std::string_view name) {
+    const size_t dot = name.rfind('.');
+    return dot == std::string_view::npos ? std::string_view() : name.substr(dot);
+}
+
+// A file comes from where the others of its kind are: while a group file that was read holds maps, a missing map was
+// not in a damaged one whose directory was lost, such as a group of sounds.
+bool a_group_holds_the_kind_of(std::string_view name) {
+    return std::ranges::any_of(groups, [kind = extension_of(name)](const GroupFile& group) {
+        return std::ranges::any_of(group.entries, [kind](const groupentry& entry) {
+            return equals_ignoring_case(extension_of(entry.name), kind);
+        });
+    });
 }
 
 }  // namespace
@@ -95,7 +112,7 @@ int add_group_file(Descriptor file, std::string_view name) try {
     auto entries = read_directory(file.get(), *count);
     if (!entries || !entries_fit(*entries, Bfilelength(file.get()))) {
         wrenkprintf("Group file %s is damaged\n", std::string(name).c_str());
-        damaged_groups.push_back({entries ? std::optional(names_of(*entries)) : std::nullopt});
+        damaged_groups.push_back({entries ? std::optional(names_of(std::move(*entries))) : std::nullopt});
         return -1;
     }
     groups.push_back({std::move(file), std::move(*entries)});
@@ -107,10 +124,11 @@ int add_group_file(Descriptor file, std::string_view name) try {
 
 bool damaged_group_may_hold(std::string_view name) {
     if (name.size() > kGroupNameWidth) return false;  // longer than any name in a directory
-    return std::ranges::any_of(damaged_groups, [name](const DamagedGroupFile& group) {
-        return !group.names || std::ranges::any_of(*group.names, [name](const std::string& listed) {
-            return equals_ignoring_case(listed, name);
-        });
+    const bool unknown_may_hold = !a_group_holds_the_kind_of(name);
+    return std::ranges::any_of(damaged_groups, [name, unknown_may_hold](const DamagedGroupFile& group) {
+        if (!group.names) return unknown_may_hold;
+        return std::ranges::any_of(*group.names,
+                                   [name](const std::string& listed) { return equals_ignoring_case(listed, name); });
     });
 }
 

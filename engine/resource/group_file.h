@@ -36,8 +36,9 @@ const std::vector<GroupFile>& group_files();
 // entries' sizes add up to more data than the file holds.
 int add_group_file(Descriptor file, std::string_view name);
 
-// True when a group file that was refused as damaged may have held `name`: its directory lists it, or was itself lost.
-// What such a file held is still there for a repair, though nothing can be read from it.
+// True when a group file that was refused as damaged may have held `name`: its directory lists it, or was itself lost
+// while no open group file holds a file of the same kind (extension), which would be where that one came from. What
+// such a file held is still there for a repair, though nothing can be read from it.
 bool damaged_group_may_hold(std::string_view name);
 
 // Forgets the group files that were refused as damaged.

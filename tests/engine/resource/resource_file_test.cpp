@@ -181,6 +181,31 @@ TEST_F(Resources, ADamagedGroupIsReportedAndAForeignFileIsNot) {
     }
 }
 
+// A group of sounds whose directory was lost, beside the group that holds the maps, held none of them.
+TEST_F(Resources, ALostDirectoryMayHoldOnlyAKindOfFileThatNoOtherGroupHolds) {
+    const struct {
+        bool directory_lost;  // else only the last entry's data is cut short
+        std::vector<std::pair<std::string, std::string>> beside;
+        bool may_hold_map;
+    } cases[] = {{true, {}, true},
+                 {true, {{"a.voc", ""}}, true},
+                 {true, {{"E1.MAP", ""}}, false},
+                 {false, {{"E1.MAP", ""}}, true}};
+    for (const auto& [directory_lost, beside, may_hold_map] : cases) {
+        if (!beside.empty()) add_group("good.dat", beside);
+        Bytes group = sampledata::group_file({{"blip.voc", {1}}, {"b.map", {2}}});
+        if (directory_lost)
+            store_unaligned(&group[kGroupSignature.size()], -1);
+        else
+            group.pop_back();
+        put_file("bad.dat", group);
+        ASSERT_EQ(initgroupfile("bad.dat"), -1);
+        EXPECT_EQ(log.take(), "Group file bad.dat is damaged\n");
+        EXPECT_EQ(damaged_group_may_hold("b.map"), may_hold_map) << directory_lost << beside.size();
+        uninitgroupfile();
+    }
+}
+
 TEST_F(Resources, AListingMergesEverySourceAndNamesEachFileOnce) {
     output_of("mkdir -p maps/old; touch c.map maps/e.map maps/old/f.map; zip -qrm a.zip c.map maps");
     initgroupfile("a.zip");
