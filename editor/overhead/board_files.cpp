@@ -29,14 +29,26 @@ std::filesystem::path place_of(const std::string& path) {
     return error ? std::filesystem::path(path) : place;
 }
 
+// Where a save of the map at `path` goes: a map of the game's file system, which the browser names from its root "/",
+// is written under its own name in the current folder.
+std::string save_path_of(const std::string& path) {
+    return pathsearchmode == 0 ? std::string(file_name_of(path)) : path;
+}
+
 // Refused bytes, loose or in a group file, are still there; so is a loose file that could not even be opened, and a
-// map in a group file that was refused as damaged, which is then simply not found.
+// map in a group file that was refused as damaged, which is then simply not found. The name that the editor gives a
+// board when none was asked for is never taken for one that such a group held.
 void note_if_there(const std::string& path) {
     std::error_code error;
     if (!OpenResource(path, map_search_mode()) && !std::filesystem::exists(path, error) &&
-        !damaged_group_may_hold(without_leading(path, "/")))
+        (path == kNewBoardName || !damaged_group_may_hold(without_leading(path, "/"))))
         return;
-    if (!is_unreadable_file(path)) unreadable_files.push_back(place_of(path));
+    if (!is_unreadable_file(save_path_of(path))) unreadable_files.push_back(place_of(save_path_of(path)));
+}
+
+bool may_save_to(const std::string& path, ConfirmSave confirm) {
+    if (!is_unreadable_file(path)) return true;
+    return confirm(format_text("Replace unreadable %s? (Y/N)", std::string(file_name_of(path)).c_str()));
 }
 
 // What the old map left in the slots that the new one does not use would pass for links to extension records.
@@ -61,7 +73,7 @@ bool load_board(std::string path) {
         return false;
     }
 
-    std::erase(unreadable_files, place_of(path));
+    std::erase(unreadable_files, place_of(save_path_of(path)));
     boardfilename = path;
     reset_extra_of_free_slots();
     updatenumsprites();
@@ -75,16 +87,12 @@ bool is_unreadable_file(const std::string& path) {
     return std::ranges::find(unreadable_files, place_of(path)) != unreadable_files.end();
 }
 
-bool may_save_to(const std::string& path, bool (*confirm)(std::string_view question)) {
-    if (!is_unreadable_file(path)) return true;
-    return confirm(format_text("Replace unreadable %s? (Y/N)", std::string(file_name_of(path)).c_str()));
-}
-
 std::string board_save_path() {
-    return pathsearchmode == 0 ? std::string(file_name_of(boardfilename)) : boardfilename;
+    return save_path_of(boardfilename);
 }
 
-bool save_board_to(const std::string& path) {
+bool save_board_to(const std::string& path, ConfirmSave confirm) {
+    if (!may_save_to(path, confirm)) return false;
     fixspritesectors();
     updatesector(startposx, startposy, startsectnum);
     ExtPreSaveMap();
@@ -97,6 +105,6 @@ bool save_board_to(const std::string& path) {
     return true;
 }
 
-bool save_board() {
-    return save_board_to(board_save_path());
+bool save_board(ConfirmSave confirm) {
+    return save_board_to(board_save_path(), confirm);
 }

@@ -1,4 +1,4 @@
-// Loading and saving the board, without any prompt or message of its own.
+// Loading and saving the board. Prompts and messages are the caller's: a save asks through the function it is given.
 #pragma once
 
 #include <string>
@@ -9,20 +9,21 @@
 bool load_board(std::string path);
 
 // True for a path at which a load found a map, loose or packed, that neither loader took, or missed one in a group
-// file that was refused as damaged. What it holds may yet be recovered, so the mapper is asked before a save goes
-// there; after one save, or a load that takes it, it holds the mapper's own board.
+// file that was refused as damaged. The path is where a save of that map would go. What it holds may yet be recovered,
+// so the mapper is asked before a save goes there; after one save, or a load that takes it, it holds the mapper's own
+// board.
 bool is_unreadable_file(const std::string& path);
 
-// Whether a save may go to `path`: for a file that could not be read, what `confirm` answers to "Replace unreadable
-// NAME? (Y/N)". Each mode asks in its own way.
-bool may_save_to(const std::string& path, bool (*confirm)(std::string_view question));
+// The mode's own way of asking the mapper a yes-or-no question; true for yes.
+using ConfirmSave = bool (*)(std::string_view question);
 
-// Tidies the map and writes it with its appendix, in the format that `mapversion` names, and clears `asksave`.
-// False, with any old file still whole, when it cannot be written.
-bool save_board_to(const std::string& path);
+// Tidies the map and writes it with its appendix, in the format that `mapversion` names, and clears `asksave`. Over a
+// file that could not be read it first asks `confirm` "Replace unreadable NAME? (Y/N)". False, with any old file still
+// whole, when the answer is no or the file cannot be written.
+bool save_board_to(const std::string& path, ConfirmSave confirm);
 
 // The board's own name; in the game's file system, without its folders.
 std::string board_save_path();
 
 // Saves under that name.
-bool save_board();
+bool save_board(ConfirmSave confirm);

@@ -178,12 +178,8 @@ void load(OverheadMode& mode, bool (*choose)()) {
 
 // The file must have the highlighted sectors' portals, which are open only for that moment.
 bool save_linked(OverheadMode& mode, const std::string& path) {
-    if (!may_save_to(path, [](std::string_view question) { return confirm(question); })) {
-        show_message_now("Board NOT saved!");
-        return false;
-    }
     tidy_map(mode);
-    const bool saved = save_board_to(path);
+    const bool saved = save_board_to(path, [](std::string_view question) { return confirm(question); });
     cut_loose(highlightsector);
     show_message_now(saved ? "Board saved." : "Board NOT saved!");
     return saved;

@@ -40,7 +40,7 @@ bool user_quits() {
     if (ask("Really want to quit?") == Answer::No) return false;
     if (!asksave || ask("Save changes?") != Answer::Yes) return true;
     const auto confirm = [](std::string_view question) { return ask(question) == Answer::Yes; };
-    if (may_save_to(board_save_path(), confirm) && save_board()) return true;
+    if (save_board(confirm)) return true;
     drop_pick();  // tidying the map for the save may have renumbered it
     post_notice("Board NOT saved!");
     return false;

@@ -8,6 +8,7 @@
 #include "editor/overhead/map_view.h"
 #include "editor/overhead/screen.h"
 #include "editor/view/overlay.h"
+#include "engine/platform/desktop.h"
 #include "engine/platform/video.h"
 #include "engine/scene/pick.h"
 #include "engine/scene/view.h"
@@ -108,6 +109,17 @@ void SmallEditor::point_at(Point2 place) {
 
 void SmallEditor::enter_number(int value) {
     type("\b\b\b\b\b" + std::to_string(value) + "\n");
+}
+
+void choose_files(std::vector<std::string> paths) {
+    static std::vector<std::string> answers;
+    answers.assign(paths.rbegin(), paths.rend());
+    system_file_chooser = [](const std::string&, const std::string&, const std::string&, bool, std::string& choice) {
+        if (answers.empty()) return kChooserCancelled;
+        choice = answers.back();
+        answers.pop_back();
+        return kFileChosen;
+    };
 }
 
 uint8_t pixel_at(int x, int y) {

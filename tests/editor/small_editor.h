@@ -56,6 +56,9 @@ uint8_t pixel_at(int x, int y);
 // Reads a line of the normal font in one colour, without its trailing blanks. What is no character reads as '?'.
 std::string text_at(int x, int y, int length, int colour);
 
+// The system's file panel gives these answers in turn, and is then cancelled.
+void choose_files(std::vector<std::string> paths);
+
 std::string message_line();                                    // of the 2D mode
 std::string panel_text(int x, int y, int length, int colour);  // y counts from the top of the status bar
 std::string top_line();                                        // of the 3D mode

@@ -8,8 +8,8 @@
 #include "editor/app/board.h"
 #include "editor/app/camera.h"
 #include "editor/app/settings.h"
-#include "engine/platform/desktop.h"
 #include "engine/platform/video.h"
+#include "engine/resource/group_file.h"
 #include "engine/scene/view.h"
 #include "tests/editor/small_editor.h"
 #include "tests/support/full_disk.h"
@@ -20,17 +20,6 @@ using testing::HasSubstr;
 namespace {
 
 constexpr int kFloorRow = 470;
-
-// The system's panel gives this answer once, and is then cancelled.
-void choose_file(std::string path) {
-    static std::string answer;
-    answer = std::move(path);
-    system_file_chooser = [](const std::string&, const std::string&, const std::string&, bool, std::string& choice) {
-        if (answer.empty()) return kChooserCancelled;
-        choice = std::exchange(answer, {});
-        return kFileChosen;
-    };
-}
 
 TEST(EditorStart, HelpEndsItBeforeAnythingIsWritten) {
     SmallEditor editor;
@@ -130,7 +119,7 @@ TEST(EditorStart, SaysThatTheMapCouldNotBeReadAndAsksBeforeReplacingIt) {
 
     // A file that one load refused and a later one took holds a map again.
     const auto load_other = [&] {
-        choose_file("other.map");
+        choose_files({"other.map"});
         editor.press(kKeyEscape);
         editor.type("l");
     };
@@ -163,7 +152,7 @@ TEST(EditorStart, AMapInADamagedGroupFileIsNotReplacedUnasked) {
     EXPECT_EQ(message_line(), "Board NOT saved!");
 
     // A path that the panel gives is absolute, and names the same file.
-    choose_file(std::filesystem::absolute("level1.map"));
+    choose_files({std::filesystem::absolute("level1.map")});
     editor.press(kKeyEscape);
     editor.type("a");
     EXPECT_EQ(message_line(), "Replace unreadable level1.map? (Y/N)");
@@ -195,6 +184,56 @@ TEST(EditorStart, AMapInADamagedGroupFileIsNotReplacedUnasked) {
     MapStart start;
     ASSERT_EQ(load_map_image(file_bytes("level1.map"), start), 0);
     EXPECT_EQ(numsectors, 1);
+}
+
+// The game-file browser names a packed map from the root, "/bad.map", while a save of it goes to the current folder,
+// where a loose file would then hide the packed one.
+TEST(EditorStart, AMapRefusedThroughTheGameFileBrowserIsNotReplacedUnasked) {
+    SmallEditor editor;
+    put_file("more.grp", sampledata::group_file({{"bad.map", {'n', 'o'}}}));
+    editor.start({"-g", "more.grp"});
+    const auto load_bad = [&] {
+        editor.press(kKeyEscape);
+        editor.type("g");
+        editor.press(kKeyEnter);
+    };
+    load_bad();
+    ASSERT_EQ(message_line(), "Invalid map format.");
+
+    editor.press(kKeyEscape);
+    editor.type("a");
+    ASSERT_EQ(message_line(), "Save as: newboard_");
+    editor.type(std::string(8, '\b') + "bad\n");
+    EXPECT_EQ(message_line(), "Replace unreadable bad.map? (Y/N)");
+    editor.type("n");
+    EXPECT_EQ(message_line(), "Board NOT saved!");
+    EXPECT_FALSE(std::filesystem::exists("bad.map"));
+
+    // A loose map of that name that the browser then loads is what a save replaces, and was readable.
+    put_file("bad.map", one_room().file(7));
+    load_bad();
+    ASSERT_EQ(message_line(), "Map loaded successfully.");
+    ASSERT_EQ(boardfilename, "/bad.map");
+    editor.press(kKeyEscape);
+    editor.type("s");
+    EXPECT_EQ(message_line(), "Board saved.");
+}
+
+// A group of sounds whose directory was lost is not taken to have held the board that the editor names itself.
+TEST(EditorStart, AGroupFileWithALostDirectoryLeavesANewBoardFreeToSave) {
+    SmallEditor editor;
+    Bytes group = sampledata::group_file({{"blip.voc", {1}}});
+    store_unaligned(&group[kGroupSignature.size()], -1);  // the count of entries
+    put_file("sounds.grp", group);
+    editor.start({"-g", "sounds.grp"});
+    EXPECT_THAT(editor.output(), HasSubstr("Group file sounds.grp is damaged\n"));
+    EXPECT_THAT(message_line(), testing::Not(HasSubstr("could not be read")));
+    EXPECT_EQ(boardfilename, "newboard.map");
+
+    editor.press(kKeyEscape);
+    editor.type("s");
+    EXPECT_EQ(message_line(), "Board saved.");
+    EXPECT_TRUE(std::filesystem::exists("newboard.map"));
 }
 
 TEST(EditorStart, TheFirstVisitToThe2DModeKeepsAStartThatWasSetThere) {

@@ -23,18 +23,6 @@ int32_t long_at(const Bytes& file, size_t offset) {
     return ByteReader(ByteSpan(file).subspan(offset)).read<int32_t>();
 }
 
-// The system's panel gives these answers in turn, and is then cancelled.
-void choose_files(std::vector<std::string> paths) {
-    static std::vector<std::string> answers;
-    answers.assign(paths.rbegin(), paths.rend());
-    system_file_chooser = [](const std::string&, const std::string&, const std::string&, bool, std::string& choice) {
-        if (answers.empty()) return kChooserCancelled;
-        choice = answers.back();
-        answers.pop_back();
-        return kFileChosen;
-    };
-}
-
 MapBuilder room_with_actor() {
     MapBuilder map = room_and_alcove();
     map.add_sprite({5120, 2048}, 5).extra = 0;
