@@ -3,7 +3,7 @@
 
 #include <cstdlib>
 
-#include "common/saved_video_mode.h"
+#include "common/video/saved_video_mode.h"
 #include "editor/app/board.h"
 #include "editor/app/browser.h"
 #include "editor/app/camera.h"

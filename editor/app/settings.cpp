@@ -3,16 +3,16 @@
 #include <algorithm>
 #include <vector>
 
-#include "common/saved_video_mode.h"
 #include "common/settings_table.h"
+#include "common/video/saved_video_mode.h"
 #include "engine/art/brightness.h"
 #include "engine/console/console.h"
 #include "engine/frame/video.h"
 #include "engine/polygon/settings.h"
 
 int32_t forcesetup = 1;
-int32_t xdim2d = 640, ydim2d = 480;
-int32_t xdimgame = 640, ydimgame = 480, bppgame = kPalettedDepth;
+int32_t xdim2d = kDefaultVideoWidth, ydim2d = kDefaultVideoHeight;
+int32_t xdimgame = kDefaultVideoWidth, ydimgame = kDefaultVideoHeight, bppgame = kPalettedDepth;
 int16_t brightness = 0;
 int32_t msens = 1 << 16;
 
@@ -37,8 +37,6 @@ struct StagedSettings {
 ScancodeSetting key_setting(Binding binding) {
     return {&keys[static_cast<size_t>(binding)]};
 }
-
-constexpr int32_t kLastDisplay = 255;  // a display's number has a byte in the mode list
 
 // Within the sizes that a screen can have. The pointer is scaled by the 3D screen's size when the mode changes, so
 // that size must never be 0.

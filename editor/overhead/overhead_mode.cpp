@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "common/video/saved_video_mode.h"
 #include "editor/app/board.h"
 #include "editor/app/camera.h"
 #include "editor/app/controls.h"
@@ -50,6 +51,7 @@ bool set_3d_video_mode() {
 
 bool enter() {
     take_key(Binding::SwitchMode);
+    fit_on_desktop(fullscreen, xdim2d, ydim2d);
     if (qsetmodeany(xdim2d, ydim2d) < 0) {
         wrenkprintf("The 2D mode's %d * %d could not be set\n", xdim2d, ydim2d);
         if (!set_3d_video_mode()) exit_for_refused_video_mode();  // the attempt may have cost the window

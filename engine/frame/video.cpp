@@ -100,7 +100,8 @@ int setgamemode(int fullscreen_and_display, int width, int height, int depth) {
 
     const Mode previous = {xres, yres, bpp, fullscreen};
     if (!set_mode(wanted)) {
-        if (videomodereset && previous.depth != 0) restore_mode(previous);
+        // Before the first mode there is no window to put back; `xres` is -1 until then.
+        if (videomodereset && previous.width > 0 && previous.depth != 0) restore_mode(previous);
         return -1;
     }
 

@@ -3,8 +3,8 @@
 
 #include <algorithm>
 
-#include "common/saved_video_mode.h"
 #include "common/settings_table.h"
+#include "common/video/saved_video_mode.h"
 #include "engine/art/brightness.h"
 #include "engine/console/console.h"
 #include "engine/frame/video.h"
@@ -31,12 +31,11 @@ constexpr uint8_t sixteen_bit_stereo(int rate_index) {
 
 constexpr int kSmallestScreenSize = 57;  // the least that the zoom keys reach
 
-constexpr int32_t kLastDisplay = 255;                      // a display's number has a byte in the mode list
 constexpr int32_t kLastButtonAction = kActionConsole - 1;  // the console key is the keyboard's alone
 
 }  // namespace
 
-int32_t xdimgame = 640, ydimgame = 480, bppgame = kPalettedDepth;
+int32_t xdimgame = kDefaultVideoWidth, ydimgame = kDefaultVideoHeight, bppgame = kPalettedDepth;
 int32_t forcesetup = 1;
 
 std::array<uint8_t, 8> option = [] {

@@ -4,9 +4,11 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
+#include <string>
 
 #include "common/data_folders.h"
-#include "common/saved_video_mode.h"
+#include "common/video/saved_video_mode.h"
 #include "engine/art/tiles.h"
 #include "engine/base/log.h"
 #include "engine/base/text.h"

@@ -97,7 +97,8 @@ TEST_F(Settings, OutOfRangeValuesAreBroughtIntoRangeAndWrittenBackSo) {
         {"ydim = -480", "ydim = 200"},
         {"ydim = 99999", "ydim = 2160"},
         {"bpp = -32", "bpp = 8"},
-        {"bpp = 15", "bpp = 8"},
+        {"bpp = 15", "bpp = 15"},
+        {"bpp = 64", "bpp = 8"},
         {"bpp = 24", "bpp = 24"},  // whether this machine can show it is for start-up to find out
         {"fullscreen = 1 display = 8388608", "display = 255"},
         {"maxrefreshfreq = -60", "maxrefreshfreq = 0"},

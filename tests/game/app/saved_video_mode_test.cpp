@@ -8,10 +8,12 @@
 #include "engine/platform/video.h"
 #include "engine/scene/view.h"
 #include "tests/game/small_game.h"
+#include "tests/support/scripted/machine.h"
 
 namespace {
 
 using testing::HasSubstr;
+using testing::Not;
 
 TEST(SavedVideoMode, OneThatCannotBeSetGivesWayToTheDefaultWindow) {
     SmallGame game;  // without OpenGL, so with 8-bit modes alone
@@ -33,6 +35,17 @@ TEST(SavedVideoMode, AWindowIsKeptOnTheDesktop) {
     EXPECT_EQ(std::tuple(xdim, ydim), std::tuple(1024, 700));
     ASSERT_EQ(game.quit(), 0);
     EXPECT_THAT(file_text("korvax.ini"), HasSubstr("\nxdim = 1024\nydim = 700\n"));
+}
+
+TEST(SavedVideoMode, TheDefaultIsNotTriedTwice) {
+    SmallGame game;
+    put_file("korvax.ini", "forcesetup = 0\n");
+    put_file("room.map", hall().file(6));
+    machine::refuse_windows(true);
+    game.start({"room.map"});
+    EXPECT_EQ(game.run_to_end(120), 1);
+    EXPECT_THAT(game.output(), HasSubstr("Could not set the video mode 640 x 480, 8-bit.\n"));
+    EXPECT_THAT(game.output(), Not(HasSubstr("cannot be set here")));
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "game/player/korplayer.h"
 #include "tests/game/small_game.h"
 #include "tests/support/captured_log.h"
+#include "tests/support/scripted/machine.h"
 
 namespace {
 
@@ -56,6 +57,12 @@ const Refusal kRefusals[] = {
     {"NoPalette", "room.map", [] { std::remove("palette.dat"); }, 1, "problem initialising the Wrenk engine"},
     {"DamagedArt", "room.map", [] { put_file("tiles000.art", "not an art file, but long"); }, 1,
      "Could not load tiles000.art.\n", false, true},
+    {"NoVideoMode", "room.map",
+     [] {
+         put_file("korvax.ini", "forcesetup = 0\nxdim = 800\nydim = 600\nbpp = 32\n");
+         machine::refuse_windows(true);  // the default window too
+     },
+     1, "Could not set the video mode 800 x 600, 32-bit.\n", false, true},
     {"NoSounds", "room.map", [] { std::remove("sounds"); }, 1, "setupdigi: cant open sounds\n", true},
     {"ShortSounds", "room.map", [] { put_file("sounds", "x"); }, 1, "setupdigi: bad read of digilist\n", true},
     {"NoSongs", "room.map", [] { std::remove("songs"); }, 1, "setupmidi: cant open songs\n", true},

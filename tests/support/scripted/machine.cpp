@@ -34,6 +34,8 @@ int readings_this_frame = 0;
 std::deque<SDL_Event> events;
 bool pumping = false;
 
+bool windows_refused = false;
+
 struct {
     SDL_AudioSpec format{};
     bool playing = false;
@@ -93,6 +95,10 @@ void send(const SDL_Event& event) {
     events.push_back(event);
 }
 
+void refuse_windows(bool refuse) {
+    windows_refused = refuse;
+}
+
 int take_sound_peak() {
     return std::exchange(audio.peak, 0);
 }
@@ -111,6 +117,7 @@ decltype(SDL_Delay) __real_SDL_Delay;
 decltype(SDL_OpenAudioDevice) __real_SDL_OpenAudioDevice;
 decltype(SDL_PauseAudioDevice) __real_SDL_PauseAudioDevice;
 decltype(SDL_CloseAudioDevice) __real_SDL_CloseAudioDevice;
+decltype(SDL_CreateWindow) __real_SDL_CreateWindow;
 
 // The program's exit handlers run later, when the test's process ends.
 [[noreturn]] void __wrap_exit(int exit_status) {
@@ -170,6 +177,14 @@ void __wrap_SDL_CloseAudioDevice(SDL_AudioDeviceID device) {
     } else {
         __real_SDL_CloseAudioDevice(device);
     }
+}
+
+SDL_Window* __wrap_SDL_CreateWindow(const char* title, int x, int y, int width, int height, Uint32 flags) {
+    if (program && windows_refused) {
+        SDL_SetError("no window can be made here");
+        return nullptr;
+    }
+    return __real_SDL_CreateWindow(title, x, y, width, height, flags);
 }
 
 }  // extern "C"

@@ -25,4 +25,7 @@ void send(const SDL_Event& event);
 
 int take_sound_peak();
 
+// While set, every window that the program asks for fails to open, as on a machine that can show no video mode.
+void refuse_windows(bool refuse);
+
 }  // namespace machine
