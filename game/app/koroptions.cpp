@@ -156,7 +156,7 @@ const configspec_entry configspec[] = {
     {"keylooking", key(kActionLooking)},
     {"keyconsole", key(kActionConsole)},
 
-    {"difficulty", ClampedSetting{&moreoptions[kStoredDifficulty], kDifficultyEasiest, kDifficultyHard},
+    {"difficulty", ClampedSetting{&moreoptions[kStoredDifficulty], kDifficultyEasiest, kDifficultyBeyondHard},
      "; Difficulty\n"},
     {"soundvolume", ClampedSetting{&moreoptions[kStoredSoundVolume], 0, kMaxVolume}, "; Sound volume\n"},
     {"musicvolume", ClampedSetting{&moreoptions[kStoredMusicVolume], 0, kMaxVolume}, "; Music volume\n"},

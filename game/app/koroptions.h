@@ -71,6 +71,7 @@ inline constexpr int kDifficultyEasiest = 0;  // only the settings file can ask 
 inline constexpr int kDifficultyEasy = 1;
 inline constexpr int kDifficultyMedium = 2;
 inline constexpr int kDifficultyHard = 3;
+inline constexpr int kDifficultyBeyondHard = 4;  // and any above: no loss of health or enemy damage is scaled down
 inline constexpr int kMaxVolume = 16;
 inline constexpr int kMaxMouseSensitivity = 16;
 inline constexpr int kFullWidthScreenSize = 320;

@@ -102,7 +102,8 @@ TEST_F(Settings, OutOfRangeValuesAreBroughtIntoRangeAndWrittenBackSo) {
         {"bpp = 24", "bpp = 24"},  // whether this machine can show it is for start-up to find out
         {"fullscreen = 1 display = 8388608", "display = 255"},
         {"maxrefreshfreq = -60", "maxrefreshfreq = 0"},
-        {"difficulty = 99999", "difficulty = 3"},
+        {"difficulty = 99999", "difficulty = 4"},  // 4 stands for every level above hard
+        {"difficulty = 4", "difficulty = 4"},
         {"difficulty = 0", "difficulty = 0"},
         {"soundvolume = -100000", "soundvolume = 0"},
         {"musicvolume = 2147483647", "musicvolume = 16"},
