@@ -1,5 +1,5 @@
 // The plane geometry that the clipping and sight queries share, and the shapes that sprites have for them.
-// Outside this folder only the editor uses them, to draw what collides.
+// Outside this folder the editor uses them to draw what collides, and the game to find room for a squeezed player.
 //
 // Tests that look alike are written differently on purpose: their products wrap, and each wraps in its own place.
 #pragma once

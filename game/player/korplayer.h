@@ -87,9 +87,11 @@ void remember_player_position(int player);
 void processinput(int player);
 
 // Runs after the walls of a tic have moved: doors, trains, vehicles, drag sectors. A player whom they left in no
-// sector, inside a wall or squeezed past what pushmove can free is put at the nearest place where he fits, which is
-// on the side of a door that he was nearer to. Where nothing within reach fits he goes back into the last sector that
-// he stood in, and his next pushmove squeezes him.
+// sector, inside a wall or squeezed past what pushmove can free is put at the nearest place where he fits, clear of
+// blocking sprites and at a height that he could stand at, on the side of a sliding door that he was on (else in the
+// sector that he was in), and enters its sector. One who is still in a sector but has moved out of it takes the
+// sector that holds him. Where nothing within reach fits he goes back into the last sector that he stood in, and his
+// next pushmove squeezes him.
 void make_room_after_movers(int player);
 
 // A player arrives on a level at rest: no jump or fall under way, no key held from before, the view not recentring.

@@ -305,7 +305,9 @@ TEST_F(SampleMaps, VehiclesRaftsAndBeltsCarryThePlayer) {
         const Point2 start{posx[0], posy[0]};
         game_.run_ticks(5 * 120);  // round the tram's first bend, but not yet off the belt's end
         EXPECT_GT(distance_between(start, {posx[0], posy[0]}), 1024);
-        EXPECT_EQ(cursectnum[0], sectnum);
+        // A deck or a raft may be several sectors: he stays on the ride, in the one that holds him.
+        EXPECT_TRUE(ride.carries(sector[cursectnum[0]])) << cursectnum[0];
+        EXPECT_EQ(inside(posx[0], posy[0], cursectnum[0]), 1);
     }
 }
 

@@ -1,8 +1,12 @@
 // Doors that shut on a player, and trains that leave with him in the doorway: he ends up where there is room for him.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <utility>
+
 #include "common/map_tags.h"
 #include "engine/world/sectors.h"
+#include "game/level/sounds.h"
 #include "game/player/korplayer.h"
 #include "game/sectors/classic_effects.h"
 #include "game/sectors/operate.h"
@@ -76,7 +80,8 @@ TEST(ClosingDoor, PutsWhoeverStandsInItOnTheSideHeWasNearer) {
     const struct {
         Point2 offset;  // from the door's centre
         int side;       // -1 west, +1 east, 0 either
-    } cases[] = {{{0, 0}, 0}, {{-20, 300}, -1}, {{20, -200}, 1}, {{-60, -480}, -1}};
+    } cases[] = {{{0, 0}, 0},   {{-20, 300}, -1}, {{20, -200}, 1}, {{-60, -480}, -1},
+                 {{-3, 0}, -1}, {{3, 0}, 1},      {{-1, 500}, -1}, {{2, -300}, 1}};
     for (const auto& [offset, side] : cases) {
         SCOPED_TRACE(testing::Message() << offset.x << "," << offset.y);
         MapBuilder map = yard();
@@ -102,6 +107,71 @@ TEST(ClosingDoor, PutsWhoeverStandsInItOnTheSideHeWasNearer) {
     }
 }
 
+// A sliding door in the yard, with whatever `furnish` adds beside it, shut by a use while he stands in it.
+struct ShutDoor {
+    static constexpr Point2 kCentre{4000, 0};
+    Arena arena;
+
+    ShutDoor(Point2 offset, const std::function<void(MapBuilder&)>& furnish) : arena(build(furnish)) {
+        operatesector(map_door);
+        arena.run(100);
+        Arena::put_player(kCentre + offset);
+        arena.input.bits = kInputUse;
+        arena.run();
+        arena.input.bits = 0;
+    }
+
+private:
+    static inline int map_door = -1;
+    static MapBuilder build(const std::function<void(MapBuilder&)>& furnish) {
+        MapBuilder map = yard();
+        map_door = add_sliding_door(map, 0, kCentre, SectorTag::SlidingSplitDoor);
+        furnish(map);
+        return map;
+    }
+};
+
+// West of the door, where he stands nearer, a crate 12000 high that he could never climb, or a pillar that blocks,
+// 200 from the door's frame, which leaves no room beside the frame: he is put west of the door all the same, past them.
+TEST(ClosingDoor, PutsHimOnlyWhereHeCouldHaveStood) {
+    const Point2 offset{-20, 300};
+    int crate = -1;
+    ShutDoor crated(offset, [&](MapBuilder& map) {
+        crate = map.add_island(0, rectangle(3400, -600, 3780, 600), {.ceilingz = kRoof, .floorz = kGround - 12000});
+    });
+    run_keeping_watch(crated.arena, 100);
+    EXPECT_NE(cursectnum[0], crate);
+    EXPECT_GT(posz[0], kGround - 12000) << "not up on the crate";
+    EXPECT_LT(posx[0], ShutDoor::kCentre.x);
+
+    constexpr int32_t kPillarReach = kBodyRadius + 4 * 64;
+    constexpr Point2 kPillar = ShutDoor::kCentre + Point2{-64 - 200, 300};
+    ShutDoor pillared(offset, [](MapBuilder& map) {
+        spriterec& pillar = map.add_sprite(kPillar, 1);
+        pillar.cstat = kSpriteBlocking;
+        pillar.clipdist = 64;
+        pillar.yrepeat = 255;
+    });
+    run_keeping_watch(pillared.arena, 100);
+    EXPECT_LT(posx[0], ShutDoor::kCentre.x);
+    EXPECT_TRUE(std::abs(posx[0] - kPillar.x) >= kPillarReach || std::abs(posy[0] - kPillar.y) >= kPillarReach)
+        << posx[0] << "," << posy[0];
+    EXPECT_EQ(health[0], kFullHealth);
+}
+
+// The sector where he is put is entered as if he had walked in: a pool west of the door splashes.
+TEST(ClosingDoor, EntersTheSectorWhereItPutsHim) {
+    int pool = -1;
+    ShutDoor door({-20, 300}, [&](MapBuilder& map) {
+        pool = map.add_island(0, rectangle(3000, -1024, 3930, 1024), kOpenRoom);
+        map.room(pool).lotag = SectorTag::Water;
+    });
+    door.arena.sounds.clear();
+    run_keeping_watch(door.arena, 100);
+    EXPECT_EQ(cursectnum[0], pool);
+    EXPECT_EQ(door.arena.times_played(Sound::Splash), 1);
+}
+
 // Runs until the player dies, and returns what each tic cost him. All the while he stays inside the sector.
 std::vector<int> losses_until_dead(Arena& arena, int sectnum) {
     std::vector<int> losses;
@@ -119,22 +189,38 @@ std::vector<int> losses_until_dead(Arena& arena, int sectnum) {
 // 6 more in the same tic.
 const std::vector<int> kSqueezedToDeath = {250, 250, 250, 257};
 
-// A door that fills its corridor: open, it leaves room only in its middle, and shut, none at all.
+// A door that fills its corridor: open, it leaves room only in its middle, and shut, none at all. Holding forward he
+// would walk through the walls that he overlaps into the void; dead, he still walks.
 TEST(ClosingDoor, SqueezesWhomItLeavesNoRoomAsPushmoveWould) {
-    MapBuilder map = yard();
-    map.add_hole(0, rectangle(3700, -1400, 4300, 1400));
-    const int corridor = map.add_room(rectangle(3870, -1100, 4130, 1100), kOpenRoom);
-    const Point2 centre{4000, 0};
-    const int door = add_sliding_door(map, corridor, centre, SectorTag::SlidingSplitDoor);
-    Arena arena(map);
-    operatesector(door);
-    arena.run(100);
-    Arena::put_player(centre + Point2{0, 200});
-    arena.run(5);
-    ASSERT_EQ(health[0], kFullHealth) << "he fits while it is open";
+    const struct {
+        int16_t forward;
+        int angle;
+    } cases[] = {{0, 0}, {100, 0}, {100, 512}, {100, 1024}, {100, 1536}, {-100, 256}};
+    for (const auto [forward, angle] : cases) {
+        SCOPED_TRACE(testing::Message() << "forward " << forward << " facing " << angle);
+        MapBuilder map = yard();
+        map.add_hole(0, rectangle(3700, -1400, 4300, 1400));
+        const int corridor = map.add_room(rectangle(3870, -1100, 4130, 1100), kOpenRoom);
+        const Point2 centre{4000, 0};
+        const int door = add_sliding_door(map, corridor, centre, SectorTag::SlidingSplitDoor);
+        Arena arena(map);
+        operatesector(door);
+        arena.run(100);
+        Arena::put_player(centre + Point2{0, 200}, angle);
+        arena.run(5);
+        ASSERT_EQ(health[0], kFullHealth) << "he fits while it is open";
+        const int32_t score_before = std::exchange(score[0], 1000);
 
-    operatesector(door);
-    EXPECT_EQ(losses_until_dead(arena, door), kSqueezedToDeath) << "in the last sector where he stood";
+        operatesector(door);
+        arena.input.vel = forward;
+        EXPECT_EQ(losses_until_dead(arena, door), kSqueezedToDeath) << "in the last sector where he stood";
+        EXPECT_EQ(score[0], 976) << "5 points a squeeze, the score kept even: 995 is 994, then 988, 982 and 976";
+        for (int tic = 0; tic < 10; ++tic) {
+            arena.run();
+            ASSERT_TRUE(is_in_world()) << "dead, tic " << tic;
+        }
+        score[0] = score_before;
+    }
 }
 
 // Pushed clear of one wall of a closet narrower than himself, he would pass through the other.
@@ -154,8 +240,8 @@ TEST(Train, LeavesOnTimeWithWhoeverStoodInItsDoorwayOnTheNearerSide) {
     const struct {
         Point2 offset;  // from the doorway's centre at the stop, -y toward the platform
         Side side;
-    } cases[] = {{{0, -1500}, kPlatform}, {{0, 0}, kEither}, {{0, -10}, kPlatform},
-                 {{0, 10}, kCar},         {{300, 15}, kCar}, {{-300, -20}, kPlatform}};
+    } cases[] = {{{0, -1500}, kPlatform}, {{0, 0}, kEither},        {{0, -10}, kPlatform},   {{0, 10}, kCar},
+                 {{300, 15}, kCar},       {{-300, -20}, kPlatform}, {{-350, -3}, kPlatform}, {{350, 3}, kCar}};
     int timetable = 0;
     for (const auto& [offset, side] : cases) {
         SCOPED_TRACE(testing::Message() << offset.x << "," << offset.y);
@@ -192,6 +278,42 @@ TEST(Train, LeavesOnTimeWithWhoeverStoodInItsDoorwayOnTheNearerSide) {
             EXPECT_TRUE(cursectnum[0] == subway.cabin || cursectnum[0] == 0) << cursectnum[0];
         }
         EXPECT_EQ(health[0], kFullHealth);
+    }
+}
+
+// Raised movers that sweep under a standing player or carry him into a corner: at every tic he is inside the sector
+// that the game says he is in.
+TEST(Movers, KeepWhomTheyBrushInTheSectorWhereHeIs) {
+    constexpr sampledata::RoomLook kStep{.ceilingz = kRoof, .floorz = kGround - 512};
+    const struct {
+        const char* mover;
+        std::function<void(MapBuilder&)> build;
+        Point2 standing;
+        int tics;
+    } cases[] = {
+        {"revolving door",
+         [&](MapBuilder& map) {
+             map.room(map.add_island(0, rectangle(4500, -5500, 5500, -4500), kStep)).lotag = SectorTag::RevolvingDoor;
+         },
+         {5600, -5000},
+         400},
+        {"raft",
+         [&](MapBuilder& map) {
+             const int raft = map.add_island(0, rectangle(-500, -500, 500, 500), kStep);
+             map.room(raft).lotag = SectorTag::Drag;
+             map.walls(raft)[0]->lotag = WallTag::DragHandle;
+         },
+         {-400, 400},
+         2048},
+        {"vehicle", [&](MapBuilder& map) { add_vehicle(map); }, {-3530, -3800}, 1200},
+    };
+    for (const auto& [mover, build, standing, tics] : cases) {
+        SCOPED_TRACE(mover);
+        MapBuilder map = yard();
+        build(map);
+        Arena arena(map);
+        Arena::put_player(standing);
+        run_keeping_watch(arena, tics);
     }
 }
 
