@@ -16,6 +16,7 @@
 #include "game/level/korsprite.h"
 #include "game/level/statuses.h"
 #include "game/net/kornet.h"
+#include "game/player/room_search.h"
 #include "game/sectors/kortag.h"
 
 PerPlayer<SyncRecord> syncs, fsyncs, osyncs;

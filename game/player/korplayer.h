@@ -9,6 +9,7 @@
 #include "engine/base/maths.h"
 #include "engine/net/transport.h"
 #include "engine/scene/camera.h"
+#include "engine/world/clipping.h"
 
 template <class Value>
 using PerPlayer = std::array<Value, kMaxPlayers>;
@@ -21,6 +22,10 @@ inline constexpr int32_t kFullHealth = 1000;
 inline constexpr int32_t kFullStun = 1000;
 inline constexpr int16_t kPlayerOwnerBase = 4096;  // a sprite's `owner` is this plus the player's number
 inline constexpr int kFirstPlayerPalette = 16;     // in a network game each player has a shade table of his own
+
+// The room that a player's body takes, as clipmove, pushmove and getzrange see it.
+inline constexpr Clearance kPlayerBody = {
+    .walldist = kBodyRadius, .ceildist = kEyeClearance, .flordist = kEyeClearance};
 
 enum class ViewMode : uint8_t {
     MapOverView = 1,  // map lines over the 3D view
@@ -86,13 +91,9 @@ void remember_player_position(int player);
 // Applies the running tic's input to the player: movement, use, fire, the map key, death and respawn.
 void processinput(int player);
 
-// Runs after the walls of a tic have moved: doors, trains, vehicles, drag sectors. A player whom they left in no
-// sector, inside a wall or squeezed past what pushmove can free is put at the nearest place where he fits, clear of
-// blocking sprites and at a height that he could stand at, on the side of a sliding door that he was on (else in the
-// sector that he was in), and enters its sector. One who is still in a sector but has moved out of it takes the
-// sector that holds him. Where nothing within reach fits he goes back into the last sector that he stood in, and his
-// next pushmove squeezes him.
-void make_room_after_movers(int player);
+// Enters the sector that the player is in, as walking into it would: its exit, trigger, teleport, water and sound.
+// Where that takes him elsewhere, the heights above and below him are measured again.
+void enter_sector(int player);
 
 // A player arrives on a level at rest: no jump or fall under way, no key held from before, the view not recentring.
 void bring_to_rest(int player);
