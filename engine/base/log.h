@@ -1,5 +1,5 @@
-// The log. Every message goes to standard output, the log file, the start-up window and the console, in that order.
-// Callers end their own lines.
+// The log. Every message of wrenkprintf and wrenkputs goes to standard output, the log file, the start-up window and
+// the console, in that order. Callers end their own lines.
 #pragma once
 
 // The two outputs that lie above this folder. Their owners fill them in; either may be null.

@@ -103,8 +103,8 @@ std::string what_is_wrong(const std::string& name, ByteSpan file, int result) {
         return format_text("The map %s is of version %d; %s.", name.c_str(), version, versions_read.c_str());
     if (result == kMapCutShort)
         return format_text("The map %s (version %d) is cut short; %s.", name.c_str(), version, versions_read.c_str());
-    return format_text("The map %s (version %d) is damaged: too many records, or walls it lacks; %s.", name.c_str(),
-                       version, versions_read.c_str());
+    return format_text("The map %s (version %d) is damaged: too many records for the game, or walls it lacks; %s.",
+                       name.c_str(), version, versions_read.c_str());
 }
 
 [[noreturn]] void end_without_board(const std::string& trouble) {

@@ -103,7 +103,7 @@ Bytes room_map(int version) {
 }
 
 // The game would end with the answer, after it, "Board not found". A refused map leaves the world and the start
-// alone, which marks are set to show; only mapversion takes the file's version.
+// alone, which the marks set here show; only mapversion takes the file's version.
 void read_map_named(const std::string& name) {
     const int32_t version = mapversion;
     const int16_t sectors = numsectors;
@@ -212,7 +212,8 @@ const std::vector<DamagedData> kDamagedData = {
     {"map in the group file of a version the game cannot read", read_newer_map_in_the_group_file,
      "The map room.map is of version 7; the game reads versions 4 to 6."},
     {"map whose room has walls it lacks", read_map_of_missing_walls,
-     "The map room.map (version 6) is damaged: too many records, or walls it lacks; the game reads versions 4 to 6."},
+     "The map room.map (version 6) is damaged: too many records for the game, or walls it lacks; the game reads "
+     "versions 4 to 6."},
     {"settings file of 4 MB", read_huge_settings_file,
      "loadsetup: korvax.ini is far too large for a settings file; using the defaults\n"},
     {"settings file of random bytes", read_garbled_settings_file, " more errors not listed\n"},
