@@ -2,6 +2,7 @@
 #include "editor/app/program.h"
 
 #include <cstdlib>
+#include <string>
 
 #include "common/video/saved_video_mode.h"
 #include "editor/app/board.h"
@@ -143,8 +144,8 @@ int app_main(int argc, const char* const* argv) {
 
     add_group_files(command_line.group_files);
     wrenksetlogfile("wrenk.log");
-    // Said now, while the start window is open to show it too, and after the log's opening has emptied the file.
-    if (const auto problem = take_user_folder_problem()) wrenkprintf("%s\n", problem->c_str());
+    // ExtInit has said it everywhere else, before the settings dialog; the log, just emptied, gets it alone.
+    if (const auto problem = take_user_folder_problem()) write_to_log_file((*problem + '\n').c_str());
     start_input();
     if (!load_art()) {
         stop_services();

@@ -33,7 +33,8 @@ void (*ExtDeleteSprite)(int spritenum) = nullptr;
 
 namespace {
 
-// Found before the log is open, whose opening empties the file, so it waits to be said there.
+// Said at once, on standard output and in the start window, but found before the log is open, whose opening empties
+// the file: it waits to be written there.
 std::optional<std::string> user_folder_problem;
 
 constexpr const char* kSettingsFile = "wrenk.cfg";
@@ -119,6 +120,7 @@ int ExtInit() {
     wrenkputs("Korvax WRENK V1.2\n\n");
     add_installed_data_folders();
     user_folder_problem = enter_user_folder();
+    if (user_folder_problem) wrenkprintf("%s\n", user_folder_problem->c_str());
     initgroupfile("stuff.dat");
 
     bpp = kPalettedDepth;

@@ -16,7 +16,8 @@ inline constexpr int kNoSettingsFile = 1;
 
 // Finds the data, reads the settings and starts the engine. 0, or one of the two results above.
 int ExtInit();
-// What kept ExtInit from making or entering the per-user folder, if anything; given once, for the log.
+// What kept ExtInit from making or entering the per-user folder, if anything. ExtInit has printed it already, before
+// the log was open; this gives it once, for the log alone.
 std::optional<std::string> take_user_folder_problem();
 // Closes the group files and writes the settings.
 void ExtUnInit();

@@ -52,7 +52,7 @@ TEST(EditorStart, AVideoModeThatCannotBeSetGivesWayToTheDefaultWindow) {
     EXPECT_THAT(file_text("wrenk.cfg"), HasSubstr("\nxdim3d = 640\nydim3d = 480\n\n; 3D-mode colour depth\nbpp = 8\n"));
 }
 
-TEST(EditorStart, NamesAPerUserFolderThatCannotBeMadeOnceInItsLog) {
+TEST(EditorStart, NamesAPerUserFolderThatCannotBeMadeOnceOnEachOutputBeforeTheSettingsAreRead) {
     SmallEditor editor;
     std::remove("user_profiles_disabled");
     put_file("data-home", "");  // a file where the folders should be
@@ -67,6 +67,13 @@ TEST(EditorStart, NamesAPerUserFolderThatCannotBeMadeOnceInItsLog) {
     const size_t first = log.find(line);
     ASSERT_NE(first, std::string::npos) << log;
     EXPECT_EQ(log.find(line, first + 1), std::string::npos) << log;
+    // Standard output gets it in the same call as the start window, which must show it before the settings dialog
+    // can come: with the folder gone there is no settings file, so the dialog comes every run.
+    const std::string output = editor.output();
+    const size_t said = output.find(line);
+    ASSERT_NE(said, std::string::npos);
+    EXPECT_EQ(output.find(line, said + 1), std::string::npos) << "printed twice";
+    EXPECT_LT(said, output.find("Configuration file not found, using defaults.\n"));
 }
 
 TEST(EditorStart, DamagedArtIsFatal) {
