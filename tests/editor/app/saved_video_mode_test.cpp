@@ -16,7 +16,7 @@ namespace {
 TEST(EditorVideoMode, WhenNotEvenTheDefaultCanBeSetTheSavedModeIsNamedAndKept) {
     SmallEditor editor;
     put_file("wrenk.cfg", "forcesetup = 0\nxdim3d = 800\nydim3d = 600\nbpp = 32\n");
-    machine::refuse_windows(true);
+    const machine::RefusedWindows refused;
     editor.start();
     EXPECT_EQ(editor.exit_status(), 1);
     const std::string output = editor.output();

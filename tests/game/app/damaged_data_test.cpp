@@ -19,6 +19,7 @@
 #include "engine/platform/video.h"
 #include "engine/polygon/settings.h"
 #include "engine/resource/resource_file.h"
+#include "engine/scene/view.h"
 #include "engine/world/map_file.h"
 #include "game/app/korkeys.h"
 #include "game/app/koroptions.h"
@@ -165,7 +166,8 @@ struct SavedSettings {
     decltype(keys) bindings = keys;
     int32_t screen = fullscreen, width = xdimgame, height = ydimgame, depth = bppgame, setup = forcesetup;
     int32_t look_mode = mouselookmode, look = mouselook, gamma = usegammabrightness, texture_cache = glusetexcache;
-    int refresh_limit = getmaxrefreshfreq(), render_mode = getrendermode();
+    int refresh_limit = getmaxrefreshfreq();
+    int32_t render_mode = rendmode;
 
     ~SavedSettings() {
         option = options;
@@ -177,7 +179,7 @@ struct SavedSettings {
         std::tie(mouselookmode, mouselook, usegammabrightness, glusetexcache) =
             std::tie(look_mode, look, gamma, texture_cache);
         setmaxrefreshfreq(refresh_limit);
-        setrendermode(render_mode);
+        rendmode = render_mode;  // setrendermode would pick the renderer anew for today's depth
         OSD_CaptureKey(keys[kActionConsole]);
     }
 };

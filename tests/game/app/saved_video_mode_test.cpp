@@ -41,7 +41,7 @@ TEST(SavedVideoMode, TheDefaultIsNotTriedTwice) {
     SmallGame game;
     put_file("korvax.ini", "forcesetup = 0\n");
     put_file("room.map", hall().file(6));
-    machine::refuse_windows(true);
+    const machine::RefusedWindows refused;
     game.start({"room.map"});
     EXPECT_EQ(game.run_to_end(120), 1);
     EXPECT_THAT(game.output(), HasSubstr("Could not set the video mode 640 x 480, 8-bit.\n"));

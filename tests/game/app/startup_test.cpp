@@ -2,6 +2,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <regex>
 
 #include "engine/art/brightness.h"
@@ -36,7 +37,8 @@ struct Refusal {
     int status;
     const char* message;  // on standard output, once
     bool writes_settings = false;
-    bool logs_message = false;  // in korvax.log too, which the other stops have closed or not yet opened
+    bool logs_message = false;     // in korvax.log too, which the other stops have closed or not yet opened
+    bool refuses_windows = false;  // as a machine that can show no video mode, the default window included
 };
 
 void PrintTo(const Refusal& refusal, std::ostream* out) {
@@ -57,12 +59,8 @@ const Refusal kRefusals[] = {
     {"NoPalette", "room.map", [] { std::remove("palette.dat"); }, 1, "problem initialising the Wrenk engine"},
     {"DamagedArt", "room.map", [] { put_file("tiles000.art", "not an art file, but long"); }, 1,
      "Could not load tiles000.art.\n", false, true},
-    {"NoVideoMode", "room.map",
-     [] {
-         put_file("korvax.ini", "forcesetup = 0\nxdim = 800\nydim = 600\nbpp = 32\n");
-         machine::refuse_windows(true);  // the default window too
-     },
-     1, "Could not set the video mode 800 x 600, 32-bit.\n", false, true},
+    {"NoVideoMode", "room.map", [] { put_file("korvax.ini", "forcesetup = 0\nxdim = 800\nydim = 600\nbpp = 32\n"); }, 1,
+     "Could not set the video mode 800 x 600, 32-bit.\n", false, true, true},
     {"NoSounds", "room.map", [] { std::remove("sounds"); }, 1, "setupdigi: cant open sounds\n", true},
     {"ShortSounds", "room.map", [] { put_file("sounds", "x"); }, 1, "setupdigi: bad read of digilist\n", true},
     {"NoSongs", "room.map", [] { std::remove("songs"); }, 1, "setupmidi: cant open songs\n", true},
@@ -75,6 +73,8 @@ TEST_P(RefusedStart, SaysWhyAndFails) {
     SmallGame game;
     put_file("room.map", hall().file(6));
     GetParam().damage();
+    std::optional<machine::RefusedWindows> refused;
+    if (GetParam().refuses_windows) refused.emplace();
     game.start({GetParam().argument});
     EXPECT_EQ(game.run_to_end(120), GetParam().status);
     const std::string output = game.output();

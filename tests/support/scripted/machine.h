@@ -28,4 +28,13 @@ int take_sound_peak();
 // While set, every window that the program asks for fails to open, as on a machine that can show no video mode.
 void refuse_windows(bool refuse);
 
+// Refuses windows for as long as it lives, so that no later test of the process inherits the refusal.
+class RefusedWindows {
+public:
+    RefusedWindows() { refuse_windows(true); }
+    ~RefusedWindows() { refuse_windows(false); }
+    RefusedWindows(const RefusedWindows&) = delete;
+    RefusedWindows& operator=(const RefusedWindows&) = delete;
+};
+
 }  // namespace machine
