@@ -16,6 +16,7 @@ namespace {
 
 constexpr const char* kProductFolder = "/QVKorvax";
 constexpr const char* kPortableMarker = "user_profiles_disabled";
+
 // None, or which folder could not be made and why: the first of its parents that could not be is the one to name,
 // since a missing parent is all that the folder itself would report.
 std::optional<std::string> make_user_folder(const std::string& folder) {

@@ -113,7 +113,7 @@ std::string value_text(FixedPointSetting setting) {
 }
 
 // The first `most` bytes of a resource, or all of a shorter one; none when it cannot be read. Read up to the end
-// rather than measured first, since a loose file's length is cut to 32 bits.
+// rather than measured first, as read_resource does, since a loose file's length is cut to 32 bits.
 std::optional<Bytes> read_at_most(const OpenResource& file, int32_t most) {
     constexpr int32_t kStep = 64 << 10;
     Bytes bytes;

@@ -8,8 +8,8 @@
 #include "engine/frame/video.h"
 #include "engine/platform/video.h"
 
-void fit_on_desktop(int32_t fullscreen_word, int32_t& width, int32_t& height) {
-    if (fullscreen_flag(fullscreen_word)) return;
+void fit_on_desktop(int32_t fullscreen_and_display, int32_t& width, int32_t& height) {
+    if (fullscreen_flag(fullscreen_and_display)) return;
     getvalidmodes();
     // Windows are listed at some depths only, but the standard sizes are the same at every depth.
     int32_t widest = 0, tallest = 0;

@@ -22,7 +22,7 @@ constexpr bool is_colour_depth(int32_t depth) {
 // Makes a window no larger than the largest window in the mode list, which holds the sizes that fit in the desktop's
 // usable area; the platform would accept any up to the largest screen. A full-screen mode is left as it is, for the
 // list to match.
-void fit_on_desktop(int32_t fullscreen_word, int32_t& width, int32_t& height);
+void fit_on_desktop(int32_t fullscreen_and_display, int32_t& width, int32_t& height);
 
 // Sets the mode, fitted first. A mode that cannot be set gives way, with a line in the log, to a 640 x 480 window of
 // 8 bits. When a mode is up, the four values become the mode in use and the answer is 0. When not even the default

@@ -100,8 +100,9 @@ int setgamemode(int fullscreen_and_display, int width, int height, int depth) {
 
     const Mode previous = {xres, yres, bpp, fullscreen};
     if (!set_mode(wanted)) {
-        // Before the first mode there is no window to put back; `xres` is -1 until then.
-        if (videomodereset && previous.width > 0 && previous.depth != 0) restore_mode(previous);
+        // Before the first mode there is no window to put back. `xres` tells, being -1 until then; `bpp` cannot, as
+        // the editor sets it before its first mode.
+        if (videomodereset && previous.width > 0) restore_mode(previous);
         return -1;
     }
 

@@ -46,7 +46,7 @@ std::optional<std::string> Bgetsupportdir(bool shared) {
     if (shared) return INSTALLED_DATA_FOLDER;
     std::optional<std::string> folder = data_home();
     // A failure shows later, when the program makes its own folder inside.
-    if (folder) (void)make_private_folders(*folder);
+    if (folder) make_private_folders(*folder);
     return folder;
 }
 
