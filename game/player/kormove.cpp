@@ -111,16 +111,26 @@ void walk(int player, const SyncRecord& input) {
 
 // A squeezed body overlaps the walls round it, and clipmove lets it through them into the void; a push that would take
 // the player out of the map frees him no more than one that gives up. Either way he goes back to where he stood before
-// he walked, and the search for room after the movers of the tic finds him a place.
+// he walked, and is hurt only when pushmove cannot free him there either; the search for room after the movers of the
+// tic finds a squeezed player a place.
 void push_out_of_walls(int player, Point2 before_walk, int16_t sector_before_walk) {
     int pushed = -1;
     if (is_valid_sector(cursectnum[player]))
         pushed = pushmove(posx[player], posy[player], posz[player], cursectnum[player], kPlayerBody, kClipMovement);
     if (!is_valid_sector(cursectnum[player])) {
-        posx[player] = before_walk.x;
-        posy[player] = before_walk.y;
-        cursectnum[player] = sector_before_walk;
-        pushed = -1;
+        int32_t x = before_walk.x, y = before_walk.y;
+        int16_t sectnum = sector_before_walk;
+        pushed = pushmove(x, y, posz[player], sectnum, kPlayerBody, kClipMovement);
+        // A push that fails there, or takes him out of the map, leaves him where he stood.
+        if (pushed < 0 || !is_valid_sector(sectnum)) {
+            pushed = -1;
+            x = before_walk.x;
+            y = before_walk.y;
+            sectnum = sector_before_walk;
+        }
+        posx[player] = x;
+        posy[player] = y;
+        cursectnum[player] = sectnum;
     }
     if (pushed < 0) hurt_by_walls(player, kSqueezeDamage);
     require_valid_sector(player, "game748");

@@ -99,14 +99,22 @@ bool meets_sprite(Point2 at, int32_t z, const Surroundings& around, int own) {
     return false;
 }
 
-// Whether a body with its eye at z has room at the point: its sector holds it, no wall is so near that pushmove would
-// push it, no blocking sprite is in the way, and the eye keeps the clearances of clipmove from the ceiling and from
-// the floor or whatever stands on it there, so that he is never put up on a ledge that he could not have climbed.
+// clipmove stops a body only while its centre is strictly in front of a wall's clip line, a body's radius out, and
+// pushmove looks 4 short of that: a place 124 to 128 from a wall suits pushmove, yet clipmove would let him walk into
+// that wall. pushmove with this body measures a box one unit wider than his own, so that no wall comes within the
+// clip line of the place.
+constexpr Clearance kClearedBody = {
+    .walldist = kPlayerBody.walldist + 5, .ceildist = kPlayerBody.ceildist, .flordist = kPlayerBody.flordist};
+
+// Whether a body with its eye at z has room at the point: its sector holds it, every wall is far enough that clipmove
+// keeps him out of it, no blocking sprite is in the way, and the eye keeps the clearances of clipmove from the ceiling
+// and from the floor or whatever stands on it there, so that he is never put up on a ledge that he could not have
+// climbed.
 bool has_room_at(Point2 at, int32_t z, int16_t sectnum, const Surroundings& around, int own) {
     if (inside(at.x, at.y, sectnum) != 1 || meets_sprite(at, z, around, own)) return false;
     int32_t x = at.x, y = at.y;
     int16_t pushed_sector = sectnum;
-    if (pushmove(x, y, z, pushed_sector, kPlayerBody, kClipMovement) != 0 || Point2{x, y} != at) return false;
+    if (pushmove(x, y, z, pushed_sector, kClearedBody, kClipMovement) != 0 || Point2{x, y} != at) return false;
     const ZRange range = getzrange(at.x, at.y, z, sectnum, kPlayerBody.walldist, kClipMovement);
     return z >= range.ceilz + kPlayerBody.ceildist && z <= range.florz - kPlayerBody.flordist;
 }

@@ -112,24 +112,60 @@ struct ShutDoor {
     static constexpr Point2 kCentre{4000, 0};
     Arena arena;
 
-    ShutDoor(Point2 offset, const std::function<void(MapBuilder&)>& furnish) : arena(build(furnish)) {
-        operatesector(map_door);
+    ShutDoor(Point2 offset, const std::function<void(MapBuilder&)>& furnish) : ShutDoor(offset, build(furnish)) {}
+
+private:
+    struct Built {
+        MapBuilder map;
+        int door;
+    };
+
+    static Built build(const std::function<void(MapBuilder&)>& furnish) {
+        Built built{yard(), -1};
+        built.door = add_sliding_door(built.map, 0, kCentre, SectorTag::SlidingSplitDoor);
+        furnish(built.map);
+        return built;
+    }
+
+    ShutDoor(Point2 offset, const Built& built) : arena(built.map) {
+        operatesector(built.door);
         arena.run(100);
         Arena::put_player(kCentre + offset);
         arena.input.bits = kInputUse;
         arena.run();
         arena.input.bits = 0;
     }
-
-private:
-    static inline int map_door = -1;
-    static MapBuilder build(const std::function<void(MapBuilder&)>& furnish) {
-        MapBuilder map = yard();
-        map_door = add_sliding_door(map, 0, kCentre, SectorTag::SlidingSplitDoor);
-        furnish(map);
-        return map;
-    }
 };
+
+// Beside the shut door, he runs at it slantwise, into its frame, and is never hurt for it. pushmove frees a body 124
+// from a wall, short of the line a body's radius out where clipmove would stop it, so that whom it pushed out of a
+// panel can run into the panel and is held where he stood; whom the search puts there it puts beyond that line.
+TEST(ClosingDoor, PutsHimWhereTheWallsStopHim) {
+    constexpr int32_t kPanelFace = ShutDoor::kCentre.x - 32;  // west of the panels, shut
+    const struct {
+        Point2 offset;
+        bool searched;  // for room; else pushmove freed him
+    } cases[] = {{{-60, -480}, false}, {{-20, 300}, true}, {{-3, 0}, true}};
+    for (const auto [offset, searched] : cases) {
+        for (const int angle : {64, 160, 256, 1792, 1920}) {
+            SCOPED_TRACE(testing::Message() << offset.x << "," << offset.y << " facing " << angle);
+            ShutDoor door(offset, [](MapBuilder&) {});
+            run_keeping_watch(door.arena, 100);
+            if (searched) {
+                EXPECT_LT(posx[0], kPanelFace - kBodyRadius) << "where clipmove stops him at the panel";
+            }
+            ang[0] = angle;
+            door.arena.input = {.vel = 127, .bits = kInputRun};
+            [&] {
+                for (int tic = 1; tic <= 30; ++tic) {
+                    door.arena.run();
+                    ASSERT_TRUE(is_in_world()) << "tic " << tic;
+                    ASSERT_EQ(health[0], kFullHealth) << "tic " << tic << " at " << posx[0] << "," << posy[0];
+                }
+            }();
+        }
+    }
+}
 
 // West of the door, where he stands nearer, a crate 12000 high that he could never climb, or a pillar that blocks,
 // 200 from the door's frame, which leaves no room beside the frame: he is put west of the door all the same, past them.
