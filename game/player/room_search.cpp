@@ -99,6 +99,12 @@ bool meets_sprite(Point2 at, int32_t z, const Surroundings& around, int own) {
     return false;
 }
 
+// Whether his eye keeps the clearances of clipmove from the ceiling and from the floor or whatever stands on it there.
+bool has_height_at(Point2 at, int32_t z, int16_t sectnum) {
+    const ZRange range = getzrange(at.x, at.y, z, sectnum, kPlayerBody.walldist, kClipMovement);
+    return z >= range.ceilz + kPlayerBody.ceildist && z <= range.florz - kPlayerBody.flordist;
+}
+
 // clipmove stops a body only while its centre is strictly in front of a wall's clip line, a body's radius out, and
 // pushmove looks 4 short of that: a place 124 to 128 from a wall suits pushmove, yet clipmove would let him walk into
 // that wall. pushmove with this body measures a box one unit wider than his own, so that no wall comes within the
@@ -115,17 +121,19 @@ bool has_room_at(Point2 at, int32_t z, int16_t sectnum, const Surroundings& arou
     int32_t x = at.x, y = at.y;
     int16_t pushed_sector = sectnum;
     if (pushmove(x, y, z, pushed_sector, kClearedBody, kClipMovement) != 0 || Point2{x, y} != at) return false;
-    const ZRange range = getzrange(at.x, at.y, z, sectnum, kPlayerBody.walldist, kClipMovement);
-    return z >= range.ceilz + kPlayerBody.ceildist && z <= range.florz - kPlayerBody.flordist;
+    return has_height_at(at, z, sectnum);
 }
 
-// Where the movers have left him, the sector that holds him, when one does and pushmove can free him there.
+// Where the movers have left him, the sector that holds him, when one does and pushmove can free him there. Another
+// sector than his own is taken only at a height that he could stand at in it.
 std::optional<int16_t> sector_with_room(int player) {
     int16_t sectnum = cursectnum[player];
     if (!is_valid_sector(sectnum)) return std::nullopt;
     int32_t x = posx[player], y = posy[player];
-    if (inside(x, y, sectnum) != 1) updatesector(x, y, sectnum);
-    if (!is_valid_sector(sectnum)) return std::nullopt;
+    if (inside(x, y, sectnum) != 1) {
+        updatesector(x, y, sectnum);
+        if (!is_valid_sector(sectnum) || !has_height_at({x, y}, posz[player], sectnum)) return std::nullopt;
+    }
     const int16_t holder = sectnum;
     if (pushmove(x, y, posz[player], sectnum, kPlayerBody, kClipMovement) < 0) return std::nullopt;
     if (!is_valid_sector(sectnum) || inside(x, y, sectnum) != 1) return std::nullopt;

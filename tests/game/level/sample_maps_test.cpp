@@ -7,6 +7,7 @@
 
 #include "common/map_tags.h"
 #include "engine/art/tiles.h"
+#include "engine/world/clipping.h"
 #include "engine/world/map_file.h"
 #include "engine/world/sectors.h"
 #include "engine/world/shapes.h"
@@ -272,15 +273,30 @@ TEST_F(SampleMaps, ANewcomerIsSafeWhileHeLooksRound) {
     });
 }
 
-// Stands the player in a room, just inside its first wall.
-void board(int sectnum) {
-    const wallrec& side = wall[sector[sectnum].wallptr];
+// The point at a distance in front of a wall's middle, in its own sector; behind it when the distance is negative.
+Point2 in_front_of(const wallrec& side, int32_t distance) {
     const Point2 along = wall_vector(side);
-    const double inward = 300 / distance_between({}, along);
-    posx[0] = side.x + along.x / 2 - static_cast<int32_t>(along.y * inward);
-    posy[0] = side.y + along.y / 2 + static_cast<int32_t>(along.x * inward);
-    posz[0] += sector[sectnum].floorz - sector[cursectnum[0]].floorz;
-    cursectnum[0] = sectnum;
+    const double inward = distance / distance_between({}, along);
+    return side.xy() + Point2{along.x / 2 - static_cast<int32_t>(along.y * inward),
+                              along.y / 2 + static_cast<int32_t>(along.x * inward)};
+}
+
+// Stands the player in a room, just inside the first of its walls where that is clear of all the others: a deck may
+// be a ring round a cabin, whose first wall faces the cabin across a strip narrower than he is.
+void board(int sectnum) {
+    for (const int wallnum : walls_of(sectnum)) {
+        const Point2 place = in_front_of(wall[wallnum], 300);
+        bool clear = inside(place.x, place.y, sectnum) == 1;
+        for (const int other : walls_of(sectnum))
+            clear = clear && clipinsidebox(place.x, place.y, other, kBodyRadius) == 0;
+        if (!clear) continue;
+        posx[0] = place.x;
+        posy[0] = place.y;
+        posz[0] += sector[sectnum].floorz - sector[cursectnum[0]].floorz;
+        cursectnum[0] = sectnum;
+        return;
+    }
+    FAIL() << "no room to stand in sector " << sectnum;
 }
 
 TEST_F(SampleMaps, VehiclesRaftsAndBeltsCarryThePlayer) {
@@ -301,22 +317,13 @@ TEST_F(SampleMaps, VehiclesRaftsAndBeltsCarryThePlayer) {
         int sectnum = 0;
         while (sectnum < numsectors && !ride.carries(sector[sectnum])) ++sectnum;
         ASSERT_LT(sectnum, numsectors);
-        board(sectnum);
+        ASSERT_NO_FATAL_FAILURE(board(sectnum));
         const Point2 start{posx[0], posy[0]};
         game_.run_ticks(5 * 120);  // round the tram's first bend, but not yet off the belt's end
         EXPECT_GT(distance_between(start, {posx[0], posy[0]}), 1024);
-        // A deck or a raft may be several sectors: he stays on the ride, in the one that holds him.
-        EXPECT_TRUE(ride.carries(sector[cursectnum[0]])) << cursectnum[0];
-        EXPECT_EQ(inside(posx[0], posy[0], cursectnum[0]), 1);
+        EXPECT_EQ(cursectnum[0], sectnum);
+        EXPECT_EQ(inside(posx[0], posy[0], sectnum), 1);
     }
-}
-
-// The point at a distance in front of a wall's middle, in its own sector; behind it when the distance is negative.
-Point2 in_front_of(const wallrec& side, int32_t distance) {
-    const Point2 along = wall_vector(side);
-    const double inward = distance / distance_between({}, along);
-    return side.xy() + Point2{along.x / 2 - static_cast<int32_t>(along.y * inward),
-                              along.y / 2 + static_cast<int32_t>(along.x * inward)};
 }
 
 // Stands the player on the floor at a point, facing another.

@@ -353,4 +353,22 @@ TEST(Movers, KeepWhomTheyBrushInTheSectorWhereHeIs) {
     }
 }
 
+// Left by the movers in the yard's books but standing inside a crate 12000 high, as a mover that outruns pushmove
+// could leave him, he is put beside the crate on the yard's floor and not up on its top.
+TEST(Movers, NeverLiftWhomTheyLeaveInsideWhatHeCouldNotClimb) {
+    MapBuilder map = yard();
+    const int crate =
+        map.add_island(0, rectangle(3000, -500, 4000, 500), {.ceilingz = kRoof, .floorz = kGround - 12000});
+    Arena arena(map);
+    Arena::put_player({2000, 0});
+    const int32_t standing = posz[0];
+    posx[0] = 3500;
+    for (int tic = 1; tic <= 30; ++tic) {
+        arena.run();
+        ASSERT_TRUE(is_in_world()) << "tic " << tic << " at " << posx[0] << "," << posy[0] << " in " << cursectnum[0];
+        ASSERT_NE(cursectnum[0], crate) << "tic " << tic;
+        ASSERT_GE(posz[0], standing - 256) << "tic " << tic;
+    }
+}
+
 }  // namespace
