@@ -16,8 +16,9 @@
 
 namespace {
 
-// A doorway of 896 leaves a body in its middle 448 + 128 from the nearer side's free floor, and a car's skin or a
-// panel's pocket adds a little more; farther than this lies another room than the one where he stood.
+// A shut door frees him across its thickness: squeezed anywhere in it, he is at most half of it and a body's radius
+// from floor where he fits on one side. This reach serves doors and car skins up to 2 x (1024 - 129) = 1790 thick,
+// far more than any that slides, and keeps the search to the rooms next to the one where he stood.
 constexpr int32_t kRoomSearchReach = 1024;
 constexpr int32_t kRoomSearchStep = 16;
 constexpr int kRoomSearchDirections = 64;
@@ -78,8 +79,10 @@ struct Surroundings {
     }
 };
 
-// Whether a blocking sprite other than his own stands where the body would be, as clipmove sees it: a face sprite's
-// square of the two radii, or a wall sprite's line within his radius, at a height that meets his.
+// Whether a blocking sprite other than his own stands where the body would be, at a height that meets his. For a face
+// sprite that is clipmove's square of the two radii, its edge included, since clipmove lets a mover that starts on a
+// clip line pass it; for a wall sprite, any part of it within the box of his radius, which is stricter than clipmove's
+// lines for it.
 bool meets_sprite(Point2 at, int32_t z, const Surroundings& around, int own) {
     for (const int16_t sectnum : around.all()) {
         for (const int index : sprites_in_sector(sectnum)) {
@@ -89,7 +92,7 @@ bool meets_sprite(Point2 at, int32_t z, const Surroundings& around, int own) {
             if (z >= extent.bottom + kPlayerBody.ceildist || z <= extent.top - kPlayerBody.flordist) continue;
             if (thing.kind() == kSpriteFace) {
                 const int32_t radius = kPlayerBody.walldist + thing.clipdist * 4;
-                if (std::abs(thing.x - at.x) < radius && std::abs(thing.y - at.y) < radius) return true;
+                if (std::abs(thing.x - at.x) <= radius && std::abs(thing.y - at.y) <= radius) return true;
             } else if (thing.kind() == kSpriteWall) {
                 const world::Segment face = world::wall_sprite_segment(thing);
                 if (clipinsideboxline(at, face.from, face.to, kPlayerBody.walldist) != 0) return true;

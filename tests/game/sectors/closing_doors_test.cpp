@@ -190,7 +190,7 @@ TEST(ClosingDoor, PutsHimOnlyWhereHeCouldHaveStood) {
     });
     run_keeping_watch(pillared.arena, 100);
     EXPECT_LT(posx[0], ShutDoor::kCentre.x);
-    EXPECT_TRUE(std::abs(posx[0] - kPillar.x) >= kPillarReach || std::abs(posy[0] - kPillar.y) >= kPillarReach)
+    EXPECT_TRUE(std::abs(posx[0] - kPillar.x) > kPillarReach || std::abs(posy[0] - kPillar.y) > kPillarReach)
         << posx[0] << "," << posy[0];
     EXPECT_EQ(health[0], kFullHealth);
 }
@@ -207,6 +207,14 @@ TEST(ClosingDoor, EntersTheSectorWhereItPutsHim) {
     EXPECT_EQ(cursectnum[0], pool);
     EXPECT_EQ(door.arena.times_played(Sound::Splash), 1);
 }
+
+// Puts a global back however the test leaves.
+template <class T>
+struct Restored {
+    T& global;
+    T saved;
+    ~Restored() { global = saved; }
+};
 
 // Runs until the player dies, and returns what each tic cost him. All the while he stays inside the sector.
 std::vector<int> losses_until_dead(Arena& arena, int sectnum) {
@@ -245,7 +253,7 @@ TEST(ClosingDoor, SqueezesWhomItLeavesNoRoomAsPushmoveWould) {
         Arena::put_player(centre + Point2{0, 200}, angle);
         arena.run(5);
         ASSERT_EQ(health[0], kFullHealth) << "he fits while it is open";
-        const int32_t score_before = std::exchange(score[0], 1000);
+        const Restored<int32_t> score_before{score[0], std::exchange(score[0], 1000)};
 
         operatesector(door);
         arena.input.vel = forward;
@@ -255,7 +263,6 @@ TEST(ClosingDoor, SqueezesWhomItLeavesNoRoomAsPushmoveWould) {
             arena.run();
             ASSERT_TRUE(is_in_world()) << "dead, tic " << tic;
         }
-        score[0] = score_before;
     }
 }
 
