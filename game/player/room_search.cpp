@@ -29,7 +29,6 @@ constexpr int kMaxRoomSectors = 64;
 struct Standing {
     Point2 at;
     int16_t sectnum;
-    friend bool operator==(const Standing&, const Standing&) = default;
 };
 
 int64_t dot64(Point2 a, Point2 b) {
