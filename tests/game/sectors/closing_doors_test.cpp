@@ -328,6 +328,12 @@ TEST(Train, LeavesOnTimeWithWhoeverStoodInItsDoorwayOnTheNearerSide) {
 // that the game says he is in.
 TEST(Movers, KeepWhomTheyBrushInTheSectorWhereHeIs) {
     constexpr sampledata::RoomLook kStep{.ceilingz = kRoof, .floorz = kGround - 512};
+    // A raft that sets off toward -x and -y, from its handle at its first corner.
+    const auto add_raft = [&](MapBuilder& map) {
+        const int raft = map.add_island(0, rectangle(-500, -500, 500, 500), kStep);
+        map.room(raft).lotag = SectorTag::Drag;
+        map.walls(raft)[0]->lotag = WallTag::DragHandle;
+    };
     const struct {
         const char* mover;
         std::function<void(MapBuilder&)> build;
@@ -340,15 +346,10 @@ TEST(Movers, KeepWhomTheyBrushInTheSectorWhereHeIs) {
          },
          {5600, -5000},
          400},
-        {"raft",
-         [&](MapBuilder& map) {
-             const int raft = map.add_island(0, rectangle(-500, -500, 500, 500), kStep);
-             map.room(raft).lotag = SectorTag::Drag;
-             map.walls(raft)[0]->lotag = WallTag::DragHandle;
-         },
-         {-400, 400},
-         2048},
-        {"vehicle", [&](MapBuilder& map) { add_vehicle(map); }, {-3530, -3800}, 1200},
+        {"raft drifting under him", add_raft, {-700, -700}, 400},
+        // Riders, whom the movers carry inside their own outline, were never left outside it: these guard the movers.
+        {"raft carrying him into a corner", add_raft, {-400, 400}, 2048},
+        {"vehicle carrying him", [&](MapBuilder& map) { add_vehicle(map); }, {-3530, -3800}, 1200},
     };
     for (const auto& [mover, build, standing, tics] : cases) {
         SCOPED_TRACE(mover);
