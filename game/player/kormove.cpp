@@ -20,6 +20,7 @@
 #include "game/player/head_bob.h"
 #include "game/player/korgun.h"
 #include "game/player/koruse.h"
+#include "game/player/room_search.h"
 #include "game/sectors/kortag.h"
 #include "game/ui/korflash.h"
 #include "game/ui/kormenu.h"
@@ -109,15 +110,17 @@ void walk(int player, const SyncRecord& input) {
     if (!is_network_game()) korheadbob();
 }
 
-// A squeezed body overlaps the walls round it, and clipmove lets it through them into the void; a push that would take
-// the player out of the map frees him no more than one that gives up. Either way he goes back to where he stood before
-// he walked, and is hurt only when pushmove cannot free him there either; the search for room after the movers of the
-// tic finds a squeezed player a place.
+// A squeezed body overlaps the walls round it, and clipmove lets it through them, deeper into a closing door or into
+// the void. When pushmove cannot free him where his walk took him, or takes him out of the map, he goes back to where
+// he stood before he walked, and is hurt only when pushmove cannot free him there either; the search for room after
+// the movers of the tic finds a squeezed player a place.
 void push_out_of_walls(int player, Point2 before_walk, int16_t sector_before_walk) {
     int pushed = -1;
+    const Point2 walked_to{posx[player], posy[player]};
     if (is_valid_sector(cursectnum[player]))
         pushed = pushmove(posx[player], posy[player], posz[player], cursectnum[player], kPlayerBody, kClipMovement);
-    if (!is_valid_sector(cursectnum[player])) {
+    if (pushed == 0 && Point2{posx[player], posy[player]} != walked_to) note_pushed_off_walls(player);
+    if (pushed < 0 || !is_valid_sector(cursectnum[player])) {
         int32_t x = before_walk.x, y = before_walk.y;
         int16_t sectnum = sector_before_walk;
         pushed = pushmove(x, y, posz[player], sectnum, kPlayerBody, kClipMovement);

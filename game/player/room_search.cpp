@@ -6,6 +6,7 @@
 #include <array>
 #include <optional>
 #include <span>
+#include <utility>
 
 #include "common/map_tags.h"
 #include "engine/world/clipping.h"
@@ -101,6 +102,24 @@ bool meets_sprite(Point2 at, int32_t z, const Surroundings& around, int own) {
     return false;
 }
 
+// His own sprite is neither in his way nor underfoot while he is measured.
+class OwnSpriteSetAside {
+public:
+    explicit OwnSpriteSetAside(int player) : own_(playersprite[player]) {
+        blocks_ = own_ >= 0 && own_ < kMaxSprites && (sprite[own_].cstat & kSpriteBlocking) != 0;
+        if (blocks_) sprite[own_].cstat &= ~kSpriteBlocking;
+    }
+    ~OwnSpriteSetAside() {
+        if (blocks_) sprite[own_].cstat |= kSpriteBlocking;
+    }
+    OwnSpriteSetAside(const OwnSpriteSetAside&) = delete;
+    OwnSpriteSetAside& operator=(const OwnSpriteSetAside&) = delete;
+
+private:
+    int own_;
+    bool blocks_;
+};
+
 // Whether his eye keeps the clearances of clipmove from the ceiling and from the floor or whatever stands on it there.
 bool has_height_at(Point2 at, int32_t z, int16_t sectnum) {
     const ZRange range = getzrange(at.x, at.y, z, sectnum, kPlayerBody.walldist, kClipMovement);
@@ -109,8 +128,8 @@ bool has_height_at(Point2 at, int32_t z, int16_t sectnum) {
 
 // clipmove stops a body only while its centre is strictly in front of a wall's clip line, a body's radius out, and
 // pushmove looks 4 short of that: a place 124 to 128 from a wall suits pushmove, yet clipmove would let him walk into
-// that wall. pushmove with this body measures a box one unit wider than his own, so that no wall comes within the
-// clip line of the place.
+// that wall. pushmove with this body measures a box one unit wider than clipmove's, so that the place is strictly in
+// front of every wall's clip line.
 constexpr Clearance kClearedBody = {
     .walldist = kPlayerBody.walldist + 5, .ceildist = kPlayerBody.ceildist, .flordist = kPlayerBody.flordist};
 
@@ -127,8 +146,10 @@ bool has_room_at(Point2 at, int32_t z, int16_t sectnum, const Surroundings& arou
 }
 
 // Where the movers have left him, the sector that holds him, when one does and pushmove can free him there. Another
-// sector than his own is taken only at a height that he could stand at in it.
-std::optional<int16_t> sector_with_room(int player) {
+// sector than his own is taken only at a height that he could stand at in it. One whom pushmove moved off the walls
+// in this tic stays only where clipmove keeps him out of them.
+std::optional<int16_t> sector_with_room(int player, bool pushed_off_walls) {
+    const OwnSpriteSetAside aside(player);
     int16_t sectnum = cursectnum[player];
     if (!is_valid_sector(sectnum)) return std::nullopt;
     int32_t x = posx[player], y = posy[player];
@@ -137,8 +158,16 @@ std::optional<int16_t> sector_with_room(int player) {
         if (!is_valid_sector(sectnum) || !has_height_at({x, y}, posz[player], sectnum)) return std::nullopt;
     }
     const int16_t holder = sectnum;
+    const Point2 at{x, y};
     if (pushmove(x, y, posz[player], sectnum, kPlayerBody, kClipMovement) < 0) return std::nullopt;
     if (!is_valid_sector(sectnum) || inside(x, y, sectnum) != 1) return std::nullopt;
+    if (pushed_off_walls) {
+        int32_t cleared_x = at.x, cleared_y = at.y;
+        int16_t cleared_sector = holder;
+        if (pushmove(cleared_x, cleared_y, posz[player], cleared_sector, kClearedBody, kClipMovement) != 0 ||
+            Point2{cleared_x, cleared_y} != at)
+            return std::nullopt;
+    }
     return holder;
 }
 
@@ -285,21 +314,25 @@ void stand_at(int player, Standing place) {
     frameinterpolate = false;
     change_sector(player, place.sectnum);
 }
+
 RoomSearch search_for_room(int player, int16_t last) {
-    // His own sprite is neither in his way nor underfoot.
-    const int own = playersprite[player];
-    const bool own_blocks = own >= 0 && own < kMaxSprites && (sprite[own].cstat & kSpriteBlocking) != 0;
-    if (own_blocks) sprite[own].cstat &= ~kSpriteBlocking;
+    const OwnSpriteSetAside aside(player);
     // Its cost is bounded, 1 + 64 x 64 probes within 1024 and one ring's bisection, paid only while he is squeezed.
-    const RoomSearch found = RoomFinder(player, last).search();
-    if (own_blocks) sprite[own].cstat |= kSpriteBlocking;
-    return found;
+    return RoomFinder(player, last).search();
 }
+
+// Set by the walk and taken by the search after the movers, both within one tic, so no saved game holds it.
+std::array<bool, kMaxPlayers> pushed_this_tic{};
 
 }  // namespace
 
+void note_pushed_off_walls(int player) {
+    pushed_this_tic[player] = true;
+}
+
 void make_room_after_movers(int player) {
-    if (const std::optional<int16_t> holder = sector_with_room(player)) {
+    const bool pushed_off_walls = std::exchange(pushed_this_tic[player], false);
+    if (const std::optional<int16_t> holder = sector_with_room(player, pushed_off_walls)) {
         if (*holder != cursectnum[player]) change_sector(player, *holder);
         return;
     }

@@ -12,3 +12,7 @@
 // sector that holds him. Where nothing within reach fits he goes back into the last sector that he stood in, and his
 // next pushmove squeezes him.
 void make_room_after_movers(int player);
+
+// Says that pushmove moved the player off the walls in this tic's walk. It leaves him as near as 124 to a wall, where
+// clipmove lets his next step through it, so after the movers of the tic he stays only where clipmove holds him.
+void note_pushed_off_walls(int player);
