@@ -107,12 +107,14 @@ TEST(ClosingDoor, PutsWhoeverStandsInItOnTheSideHeWasNearer) {
     }
 }
 
-// A sliding door in the yard, with whatever `furnish` adds beside it, shut by a use while he stands in it.
+// A sliding door in the yard, with whatever `furnish` adds beside it, shut by a use while he stands in it, facing
+// `angle` and from then on giving `walking`.
 struct ShutDoor {
     static constexpr Point2 kCentre{4000, 0};
     Arena arena;
 
-    ShutDoor(Point2 offset, const std::function<void(MapBuilder&)>& furnish) : ShutDoor(offset, build(furnish)) {}
+    ShutDoor(Point2 offset, const std::function<void(MapBuilder&)>& furnish, SyncRecord walking = {}, int angle = 0)
+        : ShutDoor(offset, build(furnish), walking, angle) {}
 
 private:
     struct Built {
@@ -127,27 +129,50 @@ private:
         return built;
     }
 
-    ShutDoor(Point2 offset, const Built& built) : arena(built.map) {
+    ShutDoor(Point2 offset, const Built& built, SyncRecord walking, int angle) : arena(built.map) {
         operatesector(built.door);
         arena.run(100);
-        Arena::put_player(kCentre + offset);
-        arena.input.bits = kInputUse;
+        Arena::put_player(kCentre + offset, angle);
+        arena.input = walking;
+        arena.input.bits |= kInputUse;
         arena.run();
-        arena.input.bits = 0;
+        arena.input.bits &= ~kInputUse;
     }
 };
 
-// Beside the shut door, he runs at it slantwise, into its frame, and is never hurt for it. pushmove frees a body 124
-// from a wall, short of the line a body's radius out where clipmove would stop it, so that whom it pushed out of a
-// panel can run into the panel and is held where he stood; whom the search puts there it puts beyond that line.
+// He walks on while the door shuts on him, into it and along it. Each step takes him deeper into the panels, where
+// pushmove cannot free him; it frees him where he stood before the step, and so he is never hurt.
+TEST(ClosingDoor, HurtsNobodyWhoWalksOnAsItShuts) {
+    const struct {
+        Point2 offset;
+        int angle;
+    } cases[] = {{{-45, -900}, 256}, {{-60, 0}, 512}};
+    for (const auto [offset, angle] : cases) {
+        SCOPED_TRACE(testing::Message() << offset.x << "," << offset.y << " facing " << angle);
+        ShutDoor door(
+            offset, [](MapBuilder&) {}, {.vel = 60}, angle);
+        [&] {
+            for (int tic = 1; tic <= 60; ++tic) {
+                door.arena.run();
+                ASSERT_TRUE(is_in_world()) << "tic " << tic;
+                ASSERT_EQ(health[0], kFullHealth) << "tic " << tic << " at " << posx[0] << "," << posy[0];
+            }
+        }();
+    }
+}
+
+// Beside the shut door, he runs at it, straight and slantwise, into its frame, and is never hurt for it nor gets
+// through it. pushmove frees a body 124 from a wall, short of the line a body's radius out where clipmove would stop
+// it, so whom it pushed out of a panel is then put beyond that line, as is whom the search puts there.
 TEST(ClosingDoor, PutsHimWhereTheWallsStopHim) {
     constexpr int32_t kPanelFace = ShutDoor::kCentre.x - 32;  // west of the panels, shut
+    constexpr int kStraightAtTheDoor = 32;                    // slantwise he may go round its frame
     const struct {
         Point2 offset;
         bool searched;  // for room; else pushmove freed him
     } cases[] = {{{-60, -480}, false}, {{-20, 300}, true}, {{-3, 0}, true}};
     for (const auto [offset, searched] : cases) {
-        for (const int angle : {64, 160, 256, 1792, 1920}) {
+        for (const int angle : {0, 16, 32, 64, 160, 256, 1792, 1920}) {
             SCOPED_TRACE(testing::Message() << offset.x << "," << offset.y << " facing " << angle);
             ShutDoor door(offset, [](MapBuilder&) {});
             run_keeping_watch(door.arena, 100);
@@ -161,6 +186,9 @@ TEST(ClosingDoor, PutsHimWhereTheWallsStopHim) {
                     door.arena.run();
                     ASSERT_TRUE(is_in_world()) << "tic " << tic;
                     ASSERT_EQ(health[0], kFullHealth) << "tic " << tic << " at " << posx[0] << "," << posy[0];
+                    if (angle <= kStraightAtTheDoor) {
+                        ASSERT_LT(posx[0], kPanelFace) << "tic " << tic << ": through it";
+                    }
                 }
             }();
         }
