@@ -130,6 +130,8 @@ void push_out_of_walls(int player, Point2 before_walk, int16_t sector_before_wal
             x = before_walk.x;
             y = before_walk.y;
             sectnum = sector_before_walk;
+        } else if (Point2{x, y} != before_walk) {
+            note_pushed_off_walls(player);
         }
         posx[player] = x;
         posy[player] = y;

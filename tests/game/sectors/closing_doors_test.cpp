@@ -140,8 +140,8 @@ private:
     }
 };
 
-// He walks on while the door shuts on him, into it and along it. Each step takes him deeper into the panels, where
-// pushmove cannot free him; it frees him where he stood before the step, and so he is never hurt.
+// He walks on while the door shuts on him, into it and along it, and is never hurt; a step that takes him out of the
+// map is undone, and whom pushmove then frees beside a panel cannot run through the door once it has shut.
 TEST(ClosingDoor, HurtsNobodyWhoWalksOnAsItShuts) {
     const struct {
         Point2 offset;
@@ -156,6 +156,24 @@ TEST(ClosingDoor, HurtsNobodyWhoWalksOnAsItShuts) {
                 door.arena.run();
                 ASSERT_TRUE(is_in_world()) << "tic " << tic;
                 ASSERT_EQ(health[0], kFullHealth) << "tic " << tic << " at " << posx[0] << "," << posy[0];
+            }
+        }();
+    }
+}
+
+// The step that he takes as he shuts the door leaves the map and is undone, and pushmove frees him beside a panel,
+// nearer than clipmove would stop him: he is put where it does, and cannot run through the door.
+TEST(ClosingDoor, LetsNobodyWhomItPushedOffAPanelRunThroughIt) {
+    for (const int angle : {0, 16, 2032}) {
+        SCOPED_TRACE(testing::Message() << "facing " << angle);
+        ShutDoor door(
+            {-45, -900}, [](MapBuilder&) {}, {.vel = 60}, 256);
+        ang[0] = angle;
+        door.arena.input = {.vel = 127, .bits = kInputRun};
+        [&] {
+            for (int tic = 1; tic <= 10; ++tic) {
+                door.arena.run();
+                ASSERT_LT(posx[0], ShutDoor::kCentre.x - 32) << "tic " << tic << ": through the door";
             }
         }();
     }
