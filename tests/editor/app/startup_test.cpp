@@ -13,6 +13,7 @@
 #include "engine/scene/view.h"
 #include "tests/editor/small_editor.h"
 #include "tests/support/full_disk.h"
+#include "tests/support/text_matchers.h"
 #include "tools/sampledata/kit/group_writer.h"
 
 using testing::HasSubstr;
@@ -63,17 +64,12 @@ TEST(EditorStart, NamesAPerUserFolderThatCannotBeMadeOnceOnEachOutputBeforeTheSe
     const std::filesystem::path home = editor.folder() / "data-home";
     const std::string line =
         "Could not make the folder " + (home / "QVKorvax").string() + ": " + home.string() + ": Not a directory.\n";
-    const std::string log = file_text("wrenk.log");
-    const size_t first = log.find(line);
-    ASSERT_NE(first, std::string::npos) << log;
-    EXPECT_EQ(log.find(line, first + 1), std::string::npos) << log;
+    EXPECT_THAT(file_text("wrenk.log"), HoldsOnce(line));
     // Standard output gets it in the same call as the start window, which must show it before the settings dialog
     // can come: with the folder gone there is no settings file, so the dialog comes every run.
     const std::string output = editor.output();
-    const size_t said = output.find(line);
-    ASSERT_NE(said, std::string::npos);
-    EXPECT_EQ(output.find(line, said + 1), std::string::npos) << "printed twice";
-    EXPECT_LT(said, output.find("Configuration file not found, using defaults.\n"));
+    EXPECT_THAT(output, HoldsOnce(line));
+    EXPECT_LT(output.find(line), output.find("Configuration file not found, using defaults.\n"));
 }
 
 TEST(EditorStart, DamagedArtIsFatal) {

@@ -17,6 +17,7 @@
 #include "tests/game/small_game.h"
 #include "tests/support/captured_log.h"
 #include "tests/support/scripted/machine.h"
+#include "tests/support/text_matchers.h"
 
 namespace {
 
@@ -78,8 +79,7 @@ TEST_P(RefusedStart, SaysWhyAndFails) {
     game.start({GetParam().argument});
     EXPECT_EQ(game.run_to_end(120), GetParam().status);
     const std::string output = game.output();
-    EXPECT_THAT(output, HasSubstr(GetParam().message));
-    EXPECT_EQ(output.find(GetParam().message), output.rfind(GetParam().message)) << "printed twice";
+    EXPECT_THAT(output, HoldsOnce(GetParam().message));
     EXPECT_EQ(file_text("korvax.ini").find("difficulty = 1") != std::string::npos, GetParam().writes_settings);
     if (GetParam().logs_message) {
         EXPECT_THAT(file_text("korvax.log"), HasSubstr(GetParam().message));

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "tests/game/small_game.h"
+#include "tests/support/text_matchers.h"
 
 namespace {
 
@@ -21,10 +22,7 @@ TEST(UserFolder, OneThatCannotBeMadeIsNamedInTheLog) {
     const std::filesystem::path home = game.folder() / "data-home";
     const std::string line =
         "Could not make the folder " + (home / "QVKorvax").string() + ": " + home.string() + ": Not a directory.\n";
-    const std::string log = file_text("korvax.log");
-    const size_t first = log.find(line);
-    ASSERT_NE(first, std::string::npos) << log;
-    EXPECT_EQ(log.find(line, first + 1), std::string::npos) << log;
+    EXPECT_THAT(file_text("korvax.log"), HoldsOnce(line));
 }
 
 TEST(UserFolder, SettingsThatCannotBeSavedAreNamedInTheLog) {
