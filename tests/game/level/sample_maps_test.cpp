@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <map>
 #include <set>
+#include <span>
 
 #include "common/map_tags.h"
 #include "engine/art/tiles.h"
@@ -465,6 +466,57 @@ TEST_F(SampleMaps, ThePlateUnderACardOpensTheStrongroom) {
         }
     });
     EXPECT_GE(stepped_on, 2);
+}
+
+// A player who stands still beside a revolving cross is pushed along the floor by each arm that comes round, or onto
+// a floor within a step of his own, and never lifted higher: an arm taller than a step is a wall to him wherever he
+// can stand near it, even at the edge of a higher floor, where he stands at that floor's height.
+TEST_F(SampleMaps, ARevolvingCrossPushesWhoeverStandsBesideItAlongTheFloor) {
+    constexpr int32_t kHighestStep = kEyeHeight - kEyeClearance;  // the highest rise that a walk climbs
+    constexpr int32_t kFarthestPush = kBodyRadius;                // in a tic; farther would be a throw
+    constexpr int32_t kBeside = 560;                              // from the pivot: within an arm's reach of his body
+    constexpr int kSpots = 8, kArmsPassing = 4;
+    int stood = 0;
+    for_each_map([&](int) {
+        // Nobody else is about: one who walked up would lift him too, onto his head.
+        for (int spritenum = 0; spritenum < kMaxSprites; ++spritenum)
+            if (sprite[spritenum].in_use() && validext(sprite[spritenum].extra)) rqdeletesprite(spritenum);
+        for (const RevolvingDoor& door : std::span(classic_effects.revolvelist).first(classic_effects.revolvecnt)) {
+            const Point2 pivot{door.revolvepivotx, door.revolvepivoty};
+            const int floor = wall[sector[door.revolvesector].wallptr].nextsector;  // what the cross stands in
+            for (int spot = 0; spot < kSpots; ++spot) {
+                const int angle = spot * kFullTurn / kSpots;
+                const Point2 place =
+                    pivot + Point2{kBeside * cosine(angle) >> kSineShift, kBeside * sine(angle) >> kSineShift};
+                if (inside(place.x, place.y, floor) != 1) continue;
+                SCOPED_TRACE(testing::Message() << "at " << place.x << "," << place.y);
+                // He walked there, so he stands clear of the arms when the watch begins.
+                const auto clear_of_the_arms = [&] {
+                    for (const int w : walls_of(door.revolvesector))
+                        if (clipinsidebox(place.x, place.y, w, kBodyRadius) != 0) return false;
+                    return true;
+                };
+                ASSERT_TRUE(game_.run_until(clear_of_the_arms));
+                posx[0] = place.x;
+                posy[0] = place.y;
+                cursectnum[0] = static_cast<int16_t>(floor);
+                const int32_t standing = posz[0] = sector[floor].floorz - kEyeHeight;
+                hvel[0] = 0;
+                health[0] = kFullHealth;  // the vat's acid burns whoever stands in it
+                for (int tic = 1, turned = 0; turned < kArmsPassing * kQuarterTurn; ++tic) {
+                    const Point2 was{posx[0], posy[0]};
+                    const int16_t angle_before = door.revolveang;
+                    game_.run_frames(1);
+                    turned += (angle_before - door.revolveang) & kAngleMask;
+                    ASSERT_EQ(game_.exit_status(), std::nullopt) << game_.output();
+                    ASSERT_GE(posz[0], standing - kHighestStep) << "tic " << tic << " at " << posx[0] << "," << posy[0];
+                    ASSERT_LE(distance_between(was, {posx[0], posy[0]}), kFarthestPush) << "tic " << tic;
+                }
+                ++stood;
+            }
+        }
+    });
+    EXPECT_GE(stood, 40);  // round the four crosses of the sewers, the four of the works and the wheel of the park
 }
 
 TEST_F(SampleMaps, HoldEveryKindOfActorGunAndMover) {

@@ -127,7 +127,9 @@ Level sewer(const District& district) {
           {'F', outfall},
           {'E', outfall.raised(6, HazardStripes).floored(TreadPlate).darker(-3)},
           {'D', rising_door(SteelDoor, DoorStyle::Rusty)}},
-         {{'z', rotor(RustPanels, 14)},
+         // The eastern cross stands at the foot of the stairs, whose fifth tread, nearly 7 up, comes within a body's
+         // width of its tips: at 16 it is more than a step above that tread too.
+         {{'z', rotor(RustPanels, 16)},
           {'8', waterfall(flow)},
           {'9', wall_switch(kStoreLight)},
           {'j', spawner(Actor::Spider, kNest)},
@@ -163,7 +165,9 @@ Level factory(const District& district) {
                             {'B', rising_door(Shutter, DoorStyle::Bay)},
                             {'D', rising_door(SteelDoor, DoorStyle::Air)}},
                            {{'y', hoist()},
-                            {'z', rotor(SteelPanels, 12)},
+                            // In a vat whose rim, 6 above its floor, comes within a body's width of the tips: at
+                            // 14 a cross is more than a step above the rim.
+                            {'z', rotor(SteelPanels, 14)},
                             {'j', jack(SectorTag::Platform)},
                             {'u', actor(Actor::Worker)},
                             {'i', pillar(SteelPanels)},
