@@ -171,13 +171,16 @@ TEST_P(NamedMap, IsStillFoundFromTheUsersFolder) {
 
 TEST(Settings, SurviveARunAndAreWrittenBackInFull) {
     SmallGame game;
-    put_file("korvax.ini", "forcesetup = 0\nxdim 800\nkeyfire = 1d\nbrightness = 20\nusegammabrightness = 2\njunk 5\n");
+    put_file("korvax.ini",
+             "forcesetup = 0\nxdim = 800\nkeyfire = 1d\nbrightness = 20\nusegammabrightness = 2\njunk 5\n"
+             "ydim 600\n");
     game.play();
-    EXPECT_EQ(std::tuple(xdim, curbrightness), std::tuple(800, 15));
+    EXPECT_EQ(std::tuple(xdim, ydim, curbrightness), std::tuple(800, 480, 15));
     game.press(kKeyH);
     game.run_command("mousespeed 3 0");
     ASSERT_EQ(game.quit(), 0);
-    EXPECT_EQ(count_matches(game.output(), "loadsetup: error on line 6"), 2);
+    EXPECT_EQ(count_matches(game.output(), "loadsetup: error on line 6\n"), 2);
+    EXPECT_EQ(count_matches(game.output(), "loadsetup: error on line 7\n"), 2);  // 600 is no key either
 
     const std::string written = file_text("korvax.ini");
     EXPECT_EQ(count_matches(written, "\n[a-z0-9]+ = "), 65);
