@@ -73,8 +73,8 @@ TEST(EditorSettings, VideoValuesAreBroughtIntoRangeAndWrittenBackSo) {
 // Each is an error on its own line, and the values stay as they were.
 TEST(EditorSettings, AKeyWithoutItsEqualsSignOrAValueOfAbsurdLengthIsAnError) {
     const ScratchFolder folder;
-    const auto before = std::tuple(xdimgame, ydimgame, msens, fullscreen);
-    const int refresh_before = getmaxrefreshfreq();
+    const auto before = std::tuple(xdimgame, ydimgame, msens);
+    const int fullscreen_before = fullscreen, refresh_before = getmaxrefreshfreq();
     put_file("in.cfg", "xdim3d 800\nydim3d = 1" + std::string(10000, '0') + "\nmousesensitivity = 1" +
                            std::string(400, '0') + "\n");
     CapturedLog log;
@@ -82,8 +82,9 @@ TEST(EditorSettings, AKeyWithoutItsEqualsSignOrAValueOfAbsurdLengthIsAnError) {
     EXPECT_EQ(log.take(),
               "loadsetup: error on line 1\nloadsetup: error on line 1\nloadsetup: error on line 2\n"
               "loadsetup: error on line 3\n");
-    EXPECT_EQ(std::tuple(xdimgame, ydimgame, msens, fullscreen), before);
-    std::tie(xdimgame, ydimgame, msens, fullscreen) = before;
+    EXPECT_EQ(std::tuple(xdimgame, ydimgame, msens), before);
+    std::tie(xdimgame, ydimgame, msens) = before;
+    fullscreen = fullscreen_before;  // which every read sets anew
     setmaxrefreshfreq(refresh_before);
 }
 
