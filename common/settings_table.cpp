@@ -2,6 +2,8 @@
 #include "common/settings_table.h"
 
 #include <algorithm>
+#include <charconv>
+#include <cmath>
 #include <iterator>
 #include <optional>
 #include <string_view>
@@ -44,11 +46,56 @@ constexpr double kFixedPointOne = 65536.0;
 // A garbled file has a stray token or a bad value in every few bytes, and a line for each would bury the log.
 constexpr int kErrorsListed = 8;
 
+// An error of the file's own, as distinct from the tokenizer's, under the same limit.
+void report_line(scriptfile& script, size_t position) {
+    if (script.messages_left <= 0) {
+        ++script.messages_withheld;
+        return;
+    }
+    --script.messages_left;
+    wrenkprintf("loadsetup: error on line %d\n", scriptfile_getlinum(script, position));
+}
+
+// Whether a number token, in the base that its reader uses (0: decimal, or hexadecimal after "0x"), fits the 32 bits
+// that it is kept in. The tokenizer keeps the low 32 bits of any number, so a value of a thousand digits would land as
+// some other value. What is no number at all is left to the tokenizer to report.
+bool fits_32_bits(std::string_view token, int base) {
+    token.remove_prefix(std::min(token.find_first_not_of(" \t"), token.size()));
+    const bool negative = token.starts_with('-');
+    if (negative || token.starts_with('+')) token.remove_prefix(1);
+    if (base == 0) {
+        const bool prefixed = token.size() > 1 && token[0] == '0' && (token[1] == 'x' || token[1] == 'X');
+        if (prefixed) token.remove_prefix(2);
+        base = prefixed ? 16 : 10;
+    }
+    uint64_t magnitude = 0;
+    const auto [end, error] = std::from_chars(token.data(), token.data() + token.size(), magnitude, base);
+    if (error == std::errc::invalid_argument) return true;
+    if (error == std::errc::result_out_of_range) return false;
+    // A hexadecimal number may fill all 32 bits, as FFFFFFFF for -1.
+    const uint64_t largest = base == 16 ? UINT32_MAX : uint64_t{INT32_MAX} + (negative ? 1 : 0);
+    return magnitude <= largest;
+}
+
 // The tokenizer stores what it understood of a bad token, so a value reaches its variable only through these.
 template <class T>
 std::optional<T> next_value(scriptfile& script, int (*get)(scriptfile&, T&)) {
+    if constexpr (std::is_integral_v<T>) {
+        const char* token = scriptfile_peektoken(script);
+        if (token && !fits_32_bits(token, get == scriptfile_gethex ? 16 : 0)) {
+            scriptfile_gettoken(script);
+            report_line(script, script.last_token);
+            return std::nullopt;
+        }
+    }
     T value{};
     if (get(script, value) != 0) return std::nullopt;
+    if constexpr (std::is_floating_point_v<T>) {
+        if (!std::isfinite(value)) {
+            report_line(script, script.last_token);
+            return std::nullopt;
+        }
+    }
     return value;
 }
 
@@ -129,9 +176,12 @@ std::optional<Bytes> read_at_most(const OpenResource& file, int32_t most) {
     return bytes;
 }
 
-void skip_equals_sign(scriptfile& script) {
+// A key without its "=" is no setting: "xdim 800" is an error, and its value is then read as the next key.
+bool take_equals_sign(scriptfile& script) {
     const char* next = scriptfile_peektoken(script);
-    if (next && std::string_view(next) == "=") scriptfile_gettoken(script);
+    if (!next || std::string_view(next) != "=") return false;
+    scriptfile_gettoken(script);
+    return true;
 }
 
 }  // namespace
@@ -145,15 +195,13 @@ void read_settings(scriptfile& script, SettingsTable table) {
             return equals_ignoring_case(candidate.name, token);
         });
         if (row == table.end()) {
-            if (script.messages_left > 0) {
-                --script.messages_left;
-                wrenkprintf("loadsetup: error on line %d\n", scriptfile_getlinum(script, script.last_token));
-            } else {
-                ++script.messages_withheld;
-            }
+            report_line(script, script.last_token);
             continue;
         }
-        skip_equals_sign(script);
+        if (!take_equals_sign(script)) {
+            report_line(script, script.last_token);
+            continue;
+        }
         std::visit([&script](auto setting) { read_value(script, setting); }, row->value);
     }
     if (script.messages_withheld == 1) wrenkputs("loadsetup: 1 more error not listed\n");

@@ -49,9 +49,10 @@ using SettingsTable = std::span<const configspec_entry>;
 // A comment block for the first key binding: a keyboard with every key's scancode.
 extern const char* const kKeyboardMapComment;
 
-// Sets the variable of every key in the script. Keys ignore case and the "=" is optional. A token that is no key is
-// logged and passed over, and a value that cannot be read leaves its variable alone; the first few of either are logged
-// by their lines and the rest only counted.
+// Sets the variable of every key in the script. Keys ignore case and are followed by "=". A token that is no key, and a
+// key without its "=", are logged and passed over, and a value that cannot be read, or that does not fit the 32 bits of
+// its variable (or is no finite real number), leaves its variable alone; the first few of these are logged by their
+// lines and the rest only counted.
 void read_settings(scriptfile& script, SettingsTable table);
 
 // The largest settings file that is read, in bytes: many times any that the programs write.

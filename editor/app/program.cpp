@@ -138,7 +138,11 @@ int app_main(int argc, const char* const* argv) {
     boardfilename = command_line.map_path;
 
     const int started = ExtInit();
-    if (started == kEngineFailed) return kEngineFailed;
+    if (started == kEngineFailed) {
+        wrenksetlogfile("wrenk.log");  // the failure came before the log was opened, and it is what the log must hold
+        if (const auto failure = take_engine_failure()) write_to_log_file((*failure + '\n').c_str());
+        return kEngineFailed;
+    }
     const bool ask = started == kNoSettingsFile || forcesetup || command_line.wants_setup;
     if (ask && !ask_for_video_settings()) return EXIT_SUCCESS;
 

@@ -2,6 +2,7 @@
 #include "editor/extensions/hooks.h"
 
 #include <array>
+#include <cstdio>
 #include <optional>
 #include <string>
 #include <utility>
@@ -25,6 +26,7 @@
 #include "engine/platform/desktop.h"
 #include "engine/platform/program.h"
 #include "engine/platform/timer.h"
+#include "engine/resource/group_file.h"
 #include "engine/scene/pick.h"
 #include "engine/scene/sky.h"
 #include "engine/scene/view.h"
@@ -36,6 +38,7 @@ namespace {
 // Said at once, on standard output and in the start window, but found before the log is open, whose opening empties
 // the file: it waits to be written there.
 std::optional<std::string> user_folder_problem;
+std::optional<std::string> engine_failure;  // said before the log was open
 
 constexpr const char* kSettingsFile = "wrenk.cfg";
 
@@ -116,6 +119,10 @@ std::optional<std::string> take_user_folder_problem() {
     return std::exchange(user_folder_problem, std::nullopt);
 }
 
+std::optional<std::string> take_engine_failure() {
+    return std::exchange(engine_failure, std::nullopt);
+}
+
 int ExtInit() {
     wrenkputs("Korvax WRENK V1.2\n\n");
     add_installed_data_folders();
@@ -129,8 +136,13 @@ int ExtInit() {
     wrenkkeys = keys;
 
     if (initengine() != 0) {
-        wm_msgbox("Wrenk Engine Initialisation Error", "There was a problem initialising the Wrenk engine: %s",
-                  engineerrstr);
+        // A group file that was there but could not be read is named first: what it held is likely what was missing.
+        const std::string failure =
+            refused_group_files() + format_text("There was a problem initialising the Wrenk engine: %s", engineerrstr);
+        // Where no box can be shown the platform prints the text itself.
+        if (wm_msgbox("Wrenk Engine Initialisation Error", "%s", failure.c_str()) != kBoxNotShown)
+            std::printf("%s\n", failure.c_str());
+        engine_failure = failure;
         return kEngineFailed;
     }
     make_shifted_palette();

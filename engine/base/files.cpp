@@ -31,12 +31,17 @@ bool write_all(int descriptor, ByteSpan bytes) {
 std::optional<Bytes> read_file(const std::string& path) {
     const Descriptor file(open(path.c_str(), O_RDONLY | O_CLOEXEC));
     struct stat status {};
-    if (!file || fstat(file.get(), &status) != 0 || !S_ISREG(status.st_mode)) return std::nullopt;
+    if (!file || fstat(file.get(), &status) != 0) return std::nullopt;
+    if (!S_ISREG(status.st_mode)) {
+        errno = S_ISDIR(status.st_mode) ? EISDIR : EINVAL;
+        return std::nullopt;
+    }
 
     Bytes bytes(status.st_size);
     for (size_t done = 0; done < bytes.size();) {
         const ssize_t count = read(file.get(), &bytes[done], bytes.size() - done);
         if (count < 0 && errno == EINTR) continue;
+        if (count == 0) errno = EIO;  // it was cut while it was read
         if (count <= 0) return std::nullopt;
         done += count;
     }
@@ -66,10 +71,17 @@ mode_t current_umask() {
 bool replace_file(const std::string& path, ByteSpan bytes, mode_t mode) {
     std::error_code error;
     const std::filesystem::path target = std::filesystem::weakly_canonical(path, error);
-    if (error) return false;
+    if (error) {
+        errno = error.value();
+        return false;
+    }
 
     if (struct stat old{}; stat(target.c_str(), &old) == 0) {
-        if (!S_ISREG(old.st_mode) || access(target.c_str(), W_OK) != 0) return false;
+        if (!S_ISREG(old.st_mode)) {
+            errno = S_ISDIR(old.st_mode) ? EISDIR : EINVAL;
+            return false;
+        }
+        if (access(target.c_str(), W_OK) != 0) return false;
         mode = old.st_mode & ACCESSPERMS;
     } else {
         mode &= ~current_umask();  // the temporary is made private, so the mask is applied by hand
@@ -85,6 +97,8 @@ bool replace_file(const std::string& path, ByteSpan bytes, mode_t mode) {
         std::rename(temporary.c_str(), target.c_str()) == 0) {
         return true;
     }
+    const int reason = errno;
     unlink(temporary.c_str());
+    errno = reason;
     return false;
 }

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstring>
 #include <new>
 #include <string>
 
@@ -28,6 +29,14 @@ constexpr uint8_t kOppositeColour = 15;  // XOR turns each of the 2D mode's 16 c
 
 std::string capturename = "capt0000.xxx";
 int capturecount;  // the next number to try
+std::string failure;
+
+// A capture that the user asked for and did not get is said, with its reason, or the key would seem to do nothing.
+int refuse_capture(const std::string& why) {
+    failure = why;
+    wrenkprintf("Screenshot not saved as %s: %s.\n", capturename.c_str(), why.c_str());
+    return -1;
+}
 
 struct Format {
     const char* extension;
@@ -103,6 +112,10 @@ Bytes screencapture_writeframe(const Format& format, int flags) {
 
 }  // namespace
 
+const std::string& screenshot_failure() {
+    return failure;
+}
+
 void restart_screenshots() {
     capturename = "capt0000.xxx";
     capturecount = 0;
@@ -121,12 +134,14 @@ int screencapture(const char* pattern, int flags) {
 
     const Format format = chosen_format();
     const Bytes contents = screencapture_writeframe(format, flags);
-    if (contents.empty()) return -1;
+    if (contents.empty()) return refuse_capture("there is no picture, or no memory for it");
     Descriptor file = screencapture_openfile(format.extension);
-    if (!file) return -1;
+    if (!file)
+        return refuse_capture(capturecount > kLastNumber ? "every number up to 9999 is taken" : std::strerror(errno));
     if (!write_all(file.get(), contents) || !file.close()) {
+        const int reason = errno;
         unlink(capturename.c_str());
-        return -1;
+        return refuse_capture(std::strerror(reason));
     }
     wrenkprintf("Saved screenshot to %s\n", capturename.c_str());
     return 0;

@@ -3,12 +3,14 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
 #include <iterator>
 #include <optional>
 #include <string_view>
+#include <vector>
 
 #include "engine/base/text.h"
 #include "engine/platform/input.h"
@@ -40,7 +42,59 @@ void store_title(std::string& stored, const char* title) {
     return text;
 }
 
+// The system's box is as wide as its longest line and as tall as its lines, however large, so a long text would leave
+// the screen. A character is taken to be at most 10 pixels wide and a line 18 high, and room is left round the text
+// for the frame, the title and the buttons.
+constexpr int kCharacterWidth = 10, kLineHeight = 18;
+constexpr int kRoomBeside = 80, kRoomAbove = 160;
+constexpr int kFewestColumns = 20, kFewestRows = 4;
+constexpr SDL_Rect kAssumedScreen = {0, 0, 800, 600};  // before the video system has started
+
+SDL_Rect screen_for_boxes() {
+    SDL_Rect bounds = kAssumedScreen;
+    if (SDL_WasInit(SDL_INIT_VIDEO) == 0) return bounds;
+    const int display = sdl_window ? std::max(SDL_GetWindowDisplayIndex(sdl_window), 0) : 0;
+    if (SDL_GetDisplayUsableBounds(display, &bounds) != 0) return kAssumedScreen;
+    return bounds;
+}
+
+std::string text_for_box(const std::string& text) {
+    const SDL_Rect screen = screen_for_boxes();
+    const int columns = std::max((screen.w - kRoomBeside) / kCharacterWidth, kFewestColumns);
+    const int rows = std::max((screen.h - kRoomAbove) / kLineHeight, kFewestRows);
+    return fit_text_to_box(text, columns, rows);
+}
+
 }  // namespace
+
+std::string fit_text_to_box(std::string_view text, int columns, int rows) {
+    std::vector<std::string_view> lines;
+    for (size_t start = 0; start <= text.size();) {
+        const size_t end = std::min(text.find('\n', start), text.size());
+        std::string_view line = text.substr(start, end - start);
+        // Broken at the last blank that leaves at least half a line, else where the line is full.
+        while (std::ssize(line) > columns) {
+            const size_t blank = line.rfind(' ', columns);
+            const size_t cut = blank != std::string_view::npos && std::ssize(line.substr(0, blank)) >= columns / 2
+                                   ? blank
+                                   : static_cast<size_t>(columns);
+            lines.push_back(line.substr(0, cut));
+            line.remove_prefix(cut);
+            if (line.starts_with(' ')) line.remove_prefix(1);
+        }
+        lines.push_back(line);
+        start = end + 1;
+    }
+    const bool cut_short = std::ssize(lines) > rows;
+    if (cut_short) lines.resize(rows - 1);
+    std::string fitted;
+    for (const std::string_view line : lines) {
+        if (!fitted.empty()) fitted += '\n';
+        fitted += line;
+    }
+    if (cut_short) fitted += "\n...";
+    return fitted;
+}
 
 void wm_setapptitle(const char* title) {
     store_title(apptitle, title);
@@ -67,7 +121,8 @@ int wm_msgbox(const char* title, const char* format, ...) {
     if (!text) return -1;
 
     if (!title) title = application_title();
-    if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, title, text->c_str(), sdl_window) == 0) return kBoxShown;
+    const std::string shown = text_for_box(*text);
+    if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, title, shown.c_str(), sdl_window) == 0) return kBoxShown;
     std::puts(text->c_str());
     return kBoxNotShown;
 }
@@ -83,12 +138,14 @@ int wm_ynbox(const char* title, const char* format, ...) {
         {SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT, kAnswerYes, "Yes"},
         {SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT, kAnswerNo, "No"},
     };
-    const SDL_MessageBoxData box{.flags = SDL_MESSAGEBOX_INFORMATION,
-                                 .window = sdl_window,
-                                 .title = title ? title : application_title(),
-                                 .message = text->c_str(),
-                                 .numbuttons = static_cast<int>(std::size(kButtons)),
-                                 .buttons = kButtons};
+    SDL_MessageBoxData box{.flags = SDL_MESSAGEBOX_INFORMATION,
+                           .window = sdl_window,
+                           .title = title ? title : application_title(),
+                           .message = text->c_str(),
+                           .numbuttons = static_cast<int>(std::size(kButtons)),
+                           .buttons = kButtons};
+    const std::string shown = text_for_box(*text);
+    box.message = shown.c_str();
     int answer = kAnswerNo;
     if (SDL_ShowMessageBox(&box, &answer) == 0) return answer == kAnswerYes;  // closing the box answers neither
     std::puts(text->c_str());

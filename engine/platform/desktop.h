@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 // Titles are cut to 255 characters; a null title changes nothing.
 void wm_setapptitle(const char* title);     // for message boxes that have none of their own
@@ -14,9 +15,14 @@ inline constexpr int kBoxShown = 1;
 inline constexpr int kBoxNotShown = 0;  // the text went to standard output instead
 
 // Modal boxes; a null title means the application's. Where no box can be shown the text goes to standard output.
-// Both give -1 when the text cannot be formatted.
+// Both give -1 when the text cannot be formatted. What a box shows is fitted to the screen by fit_text_to_box; the
+// text that goes to standard output is whole.
 [[gnu::format(printf, 2, 3)]] int wm_msgbox(const char* title, const char* format, ...);  // kBoxShown or kBoxNotShown
 [[gnu::format(printf, 2, 3)]] int wm_ynbox(const char* title, const char* format, ...);   // 1 "Yes", 0 "No"
+
+// The text in lines of at most `columns` characters, each broken at its last blank where that leaves at least half a
+// line and otherwise where it is full; of more than `rows` lines, the first `rows` - 1 and then "...".
+std::string fit_text_to_box(std::string_view text, int columns, int rows);
 
 inline constexpr int kFileChosen = 1;
 inline constexpr int kChooserCancelled = 0;

@@ -26,6 +26,7 @@ struct DamagedGroupFile {
     std::optional<std::vector<std::string>> names;  // none when the directory itself was lost
 };
 std::vector<DamagedGroupFile> damaged_groups;
+std::string refusals;
 
 bool read_at(int descriptor, int64_t offset, std::span<uint8_t> out) {
     return pread(descriptor, out.data(), out.size(), offset) == std::ssize(out);
@@ -111,7 +112,7 @@ int add_group_file(Descriptor file, std::string_view name) try {
     if (!count) return -1;
     auto entries = read_directory(file.get(), *count);
     if (!entries || !entries_fit(*entries, Bfilelength(file.get()))) {
-        wrenkprintf("Group file %s is damaged\n", std::string(name).c_str());
+        refuse_group_file(format_text("Group file %s is damaged", std::string(name).c_str()));
         damaged_groups.push_back({entries ? std::optional(names_of(std::move(*entries))) : std::nullopt});
         return -1;
     }
@@ -132,8 +133,18 @@ bool damaged_group_may_hold(std::string_view name) {
     });
 }
 
+std::string refused_group_files() {
+    return refusals;
+}
+
+void refuse_group_file(const std::string& reason) {
+    wrenkprintf("%s\n", reason.c_str());
+    refusals += reason + '\n';
+}
+
 void forget_damaged_group_files() {
     damaged_groups.clear();
+    refusals.clear();
 }
 
 void remove_group_file(int descriptor) {

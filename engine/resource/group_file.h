@@ -41,7 +41,12 @@ int add_group_file(Descriptor file, std::string_view name);
 // such a file held is still there for a repair, though nothing can be read from it.
 bool damaged_group_may_hold(std::string_view name);
 
-// Forgets the group files that were refused as damaged.
+// What was said of each group file that was there but refused since the list was last emptied (damaged, empty, a
+// folder, out of reach), one line each, so that a failure it causes later can say where it began. Empty when none was.
+std::string refused_group_files();
+void refuse_group_file(const std::string& reason);  // logs the reason, with a line end, and keeps it
+
+// Forgets the group files that were refused as damaged, and what was said of those refused.
 void forget_damaged_group_files();
 
 // Closes the group file with that descriptor, if there is one.

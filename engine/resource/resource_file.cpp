@@ -2,12 +2,14 @@
 #include "engine/resource/resource_file.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <array>
 #include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 #include <variant>
 
@@ -149,11 +151,29 @@ bool is_zip_archive(const Descriptor& file) {
 
 }  // namespace
 
+// A name that is there but cannot be read is said, since what it holds is then missing too; a name that is not there
+// at all is no fault, as the data may be loose files.
 int initgroupfile(std::string_view name) {
+    const std::string shown(name);
+    const auto refuse = [&shown](int error) {
+        refuse_group_file(format_text("Group file %s could not be read: %s.", shown.c_str(), std::strerror(error)));
+        return -1;
+    };
     const std::optional<std::string> path = findfrompath(name);
-    if (!path) return -1;
+    if (!path) {
+        if (const std::optional<UnreachablePath> unreachable = unreachable_from_path(name))
+            return refuse(unreachable->error);
+        return -1;
+    }
     Descriptor file(open(path->c_str(), O_RDONLY));
-    if (!file) return -1;
+    if (!file) return refuse(errno);
+    struct stat status {};
+    if (fstat(file.get(), &status) != 0) return refuse(errno);
+    if (S_ISDIR(status.st_mode)) return refuse(EISDIR);
+    if (S_ISREG(status.st_mode) && status.st_size == 0) {
+        refuse_group_file(format_text("Group file %s is empty.", shown.c_str()));
+        return -1;
+    }
     return is_zip_archive(file) ? kzaddstack(*path) : add_group_file(std::move(file), name);
 }
 

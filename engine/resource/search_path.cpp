@@ -60,6 +60,19 @@ std::optional<std::string> findfrompath(std::string_view name) {
     return std::nullopt;
 }
 
+std::optional<UnreachablePath> unreachable_from_path(std::string_view name) {
+    std::string relative(without_leading(name, "/"));
+    Bcorrectfilename(relative, false);
+    std::vector<std::string> candidates = {"./" + relative};
+    for (const std::string& folder : folders) candidates.push_back(folder + relative);
+    for (const std::string& path : candidates) {
+        struct stat link {};
+        if (lstat(path.c_str(), &link) != 0) continue;
+        if (access(path.c_str(), F_OK) != 0) return UnreachablePath{path, errno};
+    }
+    return std::nullopt;
+}
+
 int openfrompath(std::string_view name, int flags, mode_t permissions) {
     const std::optional<std::string> path = findfrompath(name);
     return path ? open(path->c_str(), flags, permissions) : -1;

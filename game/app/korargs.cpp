@@ -85,6 +85,8 @@ void korargv(std::span<const char* const> arguments) {
             localname = upper_case(arguments[i]).substr(0, kMaxPlayerNameLength);
     }
     if (!recognised && !singlemapmode) {
+        // Every word was passed over, so each is named: the usage alone would leave a typing slip to be guessed.
+        for (const char* word : arguments) std::printf("\nUnknown option \"%s\".", word);
         usage();
         std::exit(kUsageStatus);
     }

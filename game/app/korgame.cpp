@@ -119,7 +119,14 @@ void crashgame(const char* format, ...) {
 
     musicoff();
     korsavesetup();
+    stop_with_fatal_message(kFatalErrorTitle, message);
+}
+
+// The services close the log, so the message goes into it first. The box comes after them, so that nothing plays or
+// ticks while it waits.
+void stop_with_fatal_message(const char* title, const std::string& message) {
+    write_to_log_file((message + '\n').c_str());
     stop_services();
-    show_fatal_message(kFatalErrorTitle, message);
+    show_fatal_message(title, message);  // only on standard output and in the box now
     std::exit(EXIT_FAILURE);
 }

@@ -8,8 +8,7 @@ extern bool gameover;       // ends the main loop, and with it the mission
 extern bool debrief;        // a mission has just been played, so mission selection starts with its outcome
 extern int16_t screenpeek;  // the player whose view is drawn and who hears the positioned sounds
 
-// The fatal stop: writes the settings file, shuts the services down, then shows the message as show_fatal_message
-// does, which is too late for the log file, and exits with status 1.
+// The fatal stop: writes the settings file, then ends as stop_with_fatal_message does.
 [[noreturn]] void crashgame(const char* format, ...) __attribute__((format(printf, 1, 2)));
 
 // The normal end: closing screen, settings file, shutdown, status 0.
@@ -22,6 +21,10 @@ inline constexpr const char* kStartErrorTitle = "QVKorvax Start-up Error";
 // to read. The text reaches standard output once, whether or not a box could be shown, and the log file when one is
 // still open.
 void show_fatal_message(const char* title, const std::string& message);
+
+// Puts the message in the log file, shuts the services down, then shows the message as show_fatal_message does and
+// exits with status 1.
+[[noreturn]] void stop_with_fatal_message(const char* title, const std::string& message);
 
 // Stops sound, network, timer, input, engine and group files. For exits that leave the settings file alone.
 void stop_services();

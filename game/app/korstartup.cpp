@@ -18,6 +18,7 @@
 #include "engine/platform/input.h"
 #include "engine/platform/timer.h"
 #include "engine/platform/video.h"
+#include "engine/resource/group_file.h"
 #include "engine/resource/resource_file.h"
 #include "engine/resource/search_path.h"
 #include "game/app/korargs.h"
@@ -42,15 +43,17 @@ void show_progress(const char* step) {
     std::printf(" %s...\n", step);
 }
 
+// A group file that was there but could not be read is named first, as what it held is likely what was missing.
 [[noreturn]] void exit_with_engine_error() {
-    wm_msgbox("Wrenk Engine Initialisation Error", "There was a problem initialising the Wrenk engine: %s",
-              engineerrstr);
+    show_fatal_message(
+        "Wrenk Engine Initialisation Error",
+        refused_group_files() + format_text("There was a problem initialising the Wrenk engine: %s", engineerrstr));
     std::exit(EXIT_FAILURE);
 }
 
 // Unlike crashgame this writes no settings, which may not have been taken over yet.
 [[noreturn]] void abandon_start(const std::string& reason) {
-    show_fatal_message(kStartErrorTitle, reason);
+    show_fatal_message(kStartErrorTitle, refused_group_files() + reason);
     stop_services();
     std::exit(EXIT_FAILURE);
 }

@@ -49,6 +49,7 @@ constexpr int32_t kSkyRaise = 112;
 constexpr const char* kLevelErrorTitle = "QVKorvax Level Error";
 
 constexpr int32_t kStartZoom = 768;
+constexpr int kFewestWallsOfASector = 3;
 constexpr int32_t kHealthWithoutSprite = 100;  // until korrestoreplayer
 
 constexpr int16_t kScatteredGuns[] = {Tile::ShrikeItem, Tile::OrlowItem, Tile::EmpGunItem, Tile::FlamerItem,
@@ -107,11 +108,34 @@ std::string what_is_wrong(const std::string& name, ByteSpan file, int result) {
                        name.c_str(), version, versions_read.c_str());
 }
 
+// The start as the file holds it, behind the version; the loader looks for its sector anew.
+MapStart stored_start(ByteSpan file) {
+    ByteReader header(file);
+    header.read<int32_t>();
+    MapStart stored;
+    header(stored.x, stored.y, stored.z, stored.ang, stored.sectnum);
+    return stored;
+}
+
+// Said of a map that was read but holds no sector for the player to stand in, where the player's sprite could not be
+// placed. `stored` is the start as the file holds it, before it was looked for among the sectors.
+std::optional<std::string> why_there_is_no_start(const std::string& name, const MapStart& stored, int16_t found) {
+    if (found >= 0) return std::nullopt;
+    if (numsectors == 0) return format_text("The map %s has no sectors, so it has no place to start.", name.c_str());
+    if (stored.sectnum >= 0 && stored.sectnum < numsectors && sector[stored.sectnum].wallnum < kFewestWallsOfASector) {
+        const int walls = sector[stored.sectnum].wallnum;
+        return format_text(
+            "The map %s has no place to start: its start lies in sector %d, which has %d wall%s; a "
+            "sector needs at least %d.",
+            name.c_str(), stored.sectnum, walls, walls == 1 ? "" : "s", kFewestWallsOfASector);
+    }
+    return format_text("The map %s has no place to start: its start at %d, %d lies in no sector.", name.c_str(),
+                       stored.x, stored.y);
+}
+
 [[noreturn]] void end_without_board(const std::string& trouble) {
     musicoff();
-    stop_services();
-    show_fatal_message(kLevelErrorTitle, trouble + "\nBoard not found");
-    std::exit(EXIT_FAILURE);
+    stop_with_fatal_message(kLevelErrorTitle, trouble + "\nBoard not found");
 }
 
 void reset_player(int player) {
@@ -239,6 +263,7 @@ std::optional<std::string> load_board(const std::string& mapname) {
     if (!file) return format_text("Could not open the map %s.", name.c_str());
     MapStart start;
     if (const int result = load_old_map_image(*file, start); result < 0) return what_is_wrong(name, *file, result);
+    if (auto trouble = why_there_is_no_start(name, stored_start(*file), start.sectnum)) return trouble;
     startx = start.x;
     starty = start.y;
     startz = start.z;

@@ -2,9 +2,12 @@
 #include "game/save/korsave.h"
 
 #include <array>
+#include <cerrno>
+#include <cstring>
 #include <fstream>
 
 #include "engine/base/files.h"
+#include "engine/base/log.h"
 #include "engine/base/text.h"
 #include "game/save/saved_game.h"
 #include "game/ui/kormessage.h"
@@ -36,15 +39,25 @@ void getloadsavenames() {
 }
 
 int savegame(int slot) {
-    if (!replace_file(slot_file(slot), write_saved_game(slot_name(slot)), kOwnerOnly)) return -1;
+    if (!replace_file(slot_file(slot), write_saved_game(slot_name(slot)), kOwnerOnly)) {
+        const char* why = std::strerror(errno);
+        wrenkprintf("Could not save the game in %s: %s.\n", slot_file(slot).c_str(), why);
+        show_failure("SAVE FAILED", why);
+        return -1;
+    }
     showmessage("GAME SAVED");
     return 0;
 }
 
 int loadgame(int slot) {
     const std::optional<Bytes> file = read_file(slot_file(slot));
-    const std::unique_ptr<SavedGame> saved = file ? read_saved_game(*file) : nullptr;
-    if (!saved) return -1;
+    std::string why = file ? "" : std::strerror(errno);
+    const std::unique_ptr<SavedGame> saved = file ? read_saved_game(*file, &why) : nullptr;
+    if (!saved) {
+        wrenkprintf("Could not load the game from %s: %s.\n", slot_file(slot).c_str(), why.c_str());
+        show_failure("LOAD FAILED", why);
+        return -1;
+    }
     slot_name(slot) = saved->name;
     restore_saved_game(*saved);
     showmessage("GAME LOADED");

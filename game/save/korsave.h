@@ -14,8 +14,10 @@ std::string& slot_name(int slot);
 // Reads every slot's name from its file.
 void getloadsavenames();
 
-// 0, or -1 when the file cannot be written, which keeps the old one.
+// 0, or -1 when the file cannot be written, which keeps the old one. Either way the message line says so; a failure's
+// reason goes to the log, and onto the message line where it fits.
 int savegame(int slot);
 
-// 0, or -1 when the file is missing or damaged or its map is gone, which leaves the running game untouched.
+// 0, or -1 when the file is missing or damaged or its map is gone, which leaves the running game untouched. Said as
+// savegame says it.
 int loadgame(int slot);

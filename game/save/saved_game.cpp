@@ -2,6 +2,7 @@
 #include "game/save/saved_game.h"
 
 #include "engine/art/palette.h"
+#include "engine/base/text.h"
 #include "engine/platform/timer.h"
 #include "engine/scene/sky.h"
 #include "engine/scene/view.h"
@@ -126,7 +127,7 @@ Bytes write_saved_game(std::string_view name) {
     return out.release();
 }
 
-std::unique_ptr<SavedGame> read_saved_game(ByteSpan file) {
+std::unique_ptr<SavedGame> read_saved_game(ByteSpan file, std::string* why) {
     auto saved = std::make_unique<SavedGame>();
     ByteReader in(file);
     StagedValues::Reader staged = saved->values.reading(in);
@@ -150,8 +151,19 @@ std::unique_ptr<SavedGame> read_saved_game(ByteSpan file) {
     keep(in, saved->mission, read_mission_state(in));
 
     // Bytes left over mean that some count was damaged.
-    if (!in.ok() || in.remaining() != 0 || !is_playable(*saved)) return nullptr;
-    return saved;
+    std::string trouble;
+    if (!in.ok()) {
+        trouble = "it is cut short or damaged";
+    } else if (in.remaining() != 0) {
+        trouble = "it is damaged";
+    } else if (!has_map(*saved)) {
+        trouble = saved->map.empty() ? "it names no map" : format_text("map %s is missing", saved->map.c_str());
+    } else if (!is_playable(*saved)) {
+        trouble = "it is damaged";
+    }
+    if (trouble.empty()) return saved;
+    if (why) *why = trouble;
+    return nullptr;
 }
 
 void restore_saved_game(const SavedGame& saved) {

@@ -36,8 +36,9 @@ struct SavedGame {
 // The running game, under the given name.
 Bytes write_saved_game(std::string_view name);
 
-// Changes nothing in the game. Null for a file that could not be played safely.
-std::unique_ptr<SavedGame> read_saved_game(ByteSpan file);
+// Changes nothing in the game. Null for a file that could not be played safely, and then `why`, if given, says what
+// is wrong with it in a few words ("it is damaged").
+std::unique_ptr<SavedGame> read_saved_game(ByteSpan file, std::string* why = nullptr);
 
 // Starts the saved game's map afresh, which supplies what the file leaves out, and lays the saved state over it.
 void restore_saved_game(const SavedGame& saved);

@@ -21,10 +21,6 @@ namespace {
 
 using Sprites = std::array<spriterec, kMaxSprites>;
 
-bool has_map(const SavedGame& saved) {
-    return !saved.map.empty() && saved.map.size() < kMapNameSize && OpenResource(map_resource_name(saved.map));
-}
-
 bool has_valid_geometry(const SavedGame& saved) {
     const WorldSize world = saved.world();
     const auto has_its_walls = [world](const sectorrec& room) {
@@ -162,6 +158,10 @@ bool has_valid_drawing_state(const StagedValues& saved) {
 }
 
 }  // namespace
+
+bool has_map(const SavedGame& saved) {
+    return !saved.map.empty() && saved.map.size() < kMapNameSize && OpenResource(map_resource_name(saved.map));
+}
 
 bool is_playable(const SavedGame& saved) {
     return has_map(saved) && has_valid_geometry(saved) && has_valid_sprite_lists(saved.values) &&

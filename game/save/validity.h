@@ -3,5 +3,7 @@
 
 #include "game/save/saved_game.h"
 
+bool has_map(const SavedGame& saved);
+
 // Covers the world and the plain variables. The blocks that other modules read, they also check.
 bool is_playable(const SavedGame& saved);

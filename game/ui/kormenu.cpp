@@ -141,7 +141,7 @@ void move_selection(int step) {
 
 void load_selected_slot() {
     stopallsounds();
-    if (!is_network_game() && loadgame(selopt) != 0) showmessage("LOAD FAILED");
+    if (!is_network_game()) loadgame(selopt);  // says itself whether it failed, and why
 }
 
 void activate_selection() {

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cstdarg>
+#include <string>
 
 #include "engine/base/text.h"
 #include "engine/scene/view.h"
@@ -11,7 +12,6 @@
 
 namespace {
 
-constexpr size_t kMaxMessageCharacters = 39;
 constexpr int kMessageLife = 160;  // tics, counting from 1
 constexpr int kHeightAboveBottom = 32;
 
@@ -28,6 +28,12 @@ void showmessage(const char* format, ...) {
     va_end(arguments);
     messagex = std::max(xdim / 2 - static_cast<int>(messagebuf.size() / 2) * kGlyphSize, 0);
     messageon = 1;
+}
+
+void show_failure(std::string_view headline, std::string_view why) {
+    const std::string whole = std::string(headline) + ": " + upper_case(why);
+    const std::string shown = whole.size() <= kMaxMessageCharacters ? whole : std::string(headline);
+    showmessage("%s", shown.c_str());
 }
 
 bool is_message_showing() {

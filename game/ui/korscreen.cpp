@@ -18,6 +18,7 @@
 #include "game/ui/korchat.h"
 #include "game/ui/korflash.h"
 #include "game/ui/kormap.h"
+#include "game/ui/kormessage.h"
 #include "game/ui/korstatus.h"
 
 int32_t smoothratio = 0;
@@ -126,7 +127,8 @@ void drawscreen(int player, int32_t fraction) {
     nextpage();
 
     if (dofadein) fadein();
-    if (take_key(kKeyF12)) screencapture("captxxxx.pcx", is_shift_down() ? kCaptureInverted : 0);
+    if (take_key(kKeyF12) && screencapture("captxxxx.pcx", is_shift_down() ? kCaptureInverted : 0) != 0)
+        show_failure("SCREENSHOT NOT SAVED", screenshot_failure());
 }
 
 void rearview(int player) {

@@ -31,7 +31,7 @@ void type_character(int scancode) {
 
 void save_under_typed_name() {
     if (!lockeybuf.empty()) slot_name(named_slot) = lockeybuf;
-    if (!is_network_game() && savegame(named_slot) != 0) showmessage("SAVE FAILED");
+    if (!is_network_game()) savegame(named_slot);  // says itself whether it failed, and why
 }
 
 }  // namespace

@@ -36,7 +36,7 @@ protected:
 };
 
 TEST_F(SettingsFile, EveryTypeIsReadAndWrittenInItsOwnForm) {
-    read("FLAG = 2\nbyte 256\nnumber = 1\nnumber = -3\nkey = c8\nreal = 2.5e-1\nfixed = 1.5\n");
+    read("FLAG = 2\nbyte = 256\nnumber = 1\nnumber = -3\nkey = c8\nreal = 2.5e-1\nfixed = 1.5\n");
     EXPECT_EQ(fixed, 98304);
     const std::string written = "; First\nflag = 1\nbyte = 1\n\n; Second\nnumber = -3\n\n" +
                                 std::string(kKeyboardMapComment) + "key = C8\nreal = 0.25\nfixed = 1.5\n";
@@ -53,6 +53,32 @@ TEST_F(SettingsFile, ABadValueLeavesItsVariableAlone) {
         EXPECT_EQ(number, 5) << text;
         EXPECT_EQ(key, 0x1D) << text;
     }
+}
+
+// Each is logged on its own line's number, and the variable keeps its value.
+TEST_F(SettingsFile, AKeyWithoutItsEqualsSignOrAValueThatDoesNotFitIsAnError) {
+    const std::string digits(10000, '7');
+    const struct {
+        std::string text;
+        const char* logged;
+    } cases[] = {
+        {"flag = 1\nnumber 6\n", "loadsetup: error on line 2\nloadsetup: error on line 2\n"},  // 6 is no key either
+        {"flag = 1\nnumber\n", "loadsetup: error on line 2\n"},
+        {"flag = 1\n\nnumber = " + digits + "\n", "loadsetup: error on line 3\n"},
+        {"flag = 1\nnumber = 2147483648\nnumber = -2147483649\n",
+         "loadsetup: error on line 2\nloadsetup: error on line 3\n"},
+        {"flag = 1\nkey = 100000000\n", "loadsetup: error on line 2\n"},
+        {"flag = 1\nreal = 1" + digits + "\nfixed = -1" + digits + "\n",
+         "loadsetup: error on line 2\nloadsetup: error on line 3\n"},
+    };
+    for (const auto& [text, logged] : cases) {
+        read(text);
+        EXPECT_EQ(log.take(), logged) << text.substr(0, 40);
+        EXPECT_EQ(std::tuple(flag, number, key, real, fixed), std::tuple(1, 5, 0x1D, 0.0, 0)) << text.substr(0, 40);
+        flag = 0;
+    }
+    read("number = -2147483648\nkey = FFFFFFFF\n");  // the whole of 32 bits, which fit: too low for the table
+    EXPECT_EQ(log.take(), "");
 }
 
 TEST_F(SettingsFile, StrayTokensAreReportedByLineAndPassedOver) {

@@ -7,6 +7,7 @@
 #include "editor/app/settings.h"
 #include "engine/art/brightness.h"
 #include "engine/platform/video.h"
+#include "tests/support/captured_log.h"
 #include "tests/support/scratch_folder.h"
 
 using testing::ElementsAre;
@@ -67,6 +68,24 @@ TEST(EditorSettings, VideoValuesAreBroughtIntoRangeAndWrittenBackSo) {
         std::tie(xdim2d, ydim2d, xdimgame, ydimgame, bppgame, fullscreen) = before;
         setmaxrefreshfreq(refresh_before);
     }
+}
+
+// Each is an error on its own line, and the values stay as they were.
+TEST(EditorSettings, AKeyWithoutItsEqualsSignOrAValueOfAbsurdLengthIsAnError) {
+    const ScratchFolder folder;
+    const auto before = std::tuple(xdimgame, ydimgame, msens);
+    const int fullscreen_before = fullscreen, refresh_before = getmaxrefreshfreq();
+    put_file("in.cfg", "xdim3d 800\nydim3d = 1" + std::string(10000, '0') + "\nmousesensitivity = 1" +
+                           std::string(400, '0') + "\n");
+    CapturedLog log;
+    ASSERT_EQ(loadsetup("in.cfg"), 0);
+    EXPECT_EQ(log.take(),
+              "loadsetup: error on line 1\nloadsetup: error on line 1\nloadsetup: error on line 2\n"
+              "loadsetup: error on line 3\n");
+    EXPECT_EQ(std::tuple(xdimgame, ydimgame, msens), before);
+    std::tie(xdimgame, ydimgame, msens) = before;
+    fullscreen = fullscreen_before;  // which every read sets anew
+    setmaxrefreshfreq(refresh_before);
 }
 
 }  // namespace

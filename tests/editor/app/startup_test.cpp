@@ -79,6 +79,44 @@ TEST(EditorStart, DamagedArtIsFatal) {
     EXPECT_EQ(editor.exit_status(), 1);
 }
 
+// What stuff.dat holds is missing when it cannot be read, and the palette with it.
+struct UnreadableGroupFile {
+    const char* name;
+    void (*make)();
+    const char* reason;
+};
+
+void PrintTo(const UnreadableGroupFile& group, std::ostream* out) {
+    *out << group.name;
+}
+
+const UnreadableGroupFile kUnreadableGroupFiles[] = {
+    {"Folder", [] { std::filesystem::create_directory("stuff.dat"); }, "could not be read: Is a directory."},
+    {"Empty", [] { put_file("stuff.dat", ""); }, "is empty."},
+    {"LoopOfLinks",
+     [] {
+         std::filesystem::create_symlink("other.dat", "stuff.dat");
+         std::filesystem::create_symlink("stuff.dat", "other.dat");
+     },
+     "could not be read: Too many levels of symbolic links."},
+};
+
+class UnreadableGroup : public testing::TestWithParam<UnreadableGroupFile> {};
+INSTANTIATE_TEST_SUITE_P(, UnreadableGroup, testing::ValuesIn(kUnreadableGroupFiles));
+
+TEST_P(UnreadableGroup, IsNamedWithItsReasonInTheFatalMessageOnEveryOutput) {
+    SmallEditor editor;
+    std::remove("palette.dat");
+    std::remove("stuff.dat");
+    GetParam().make();
+    editor.start();
+    EXPECT_NE(editor.exit_status(), 0);
+    const std::string message = "Group file stuff.dat " + std::string(GetParam().reason) +
+                                "\nThere was a problem initialising the Wrenk engine: Failed to load PALETTE.DAT!\n";
+    EXPECT_THAT(editor.output(), HoldsOnce(message));
+    EXPECT_THAT(file_text("wrenk.log"), HoldsOnce(message));
+}
+
 TEST(EditorStart, AMapThatItCannotReadIsNeverSavedOver) {
     SmallEditor editor;
     put_file("precious.map", "from a later version");
@@ -253,7 +291,7 @@ TEST(EditorStart, TheFirstVisitToThe2DModeKeepsAStartThatWasSetThere) {
 TEST(EditorSettings, AreCleanedAndRewrittenInFull) {
     SmallEditor editor;
     put_file("wrenk.cfg",
-             "forcesetup = 0\nBRIGHTNESS = 40\nmousesensitivity 1.5\nkeyforward = 11\nkeyrun = 100\n"
+             "forcesetup = 0\nBRIGHTNESS = 40\nmousesensitivity = 1.5\nkeyforward = 11\nkeyrun = 100\n"
              "xdim3d = 0\nusegammabrightness = 0\nrenderer = 2\n");
     editor.open();
     EXPECT_EQ(msens, 98304);

@@ -84,16 +84,24 @@ TEST(Screenshot, InvertsOnlyIn2dAndDefersOnlyIn3d) {
     EXPECT_TRUE(rgb_of("shot0001.png") == frame_rgb(15));
 }
 
-TEST(Screenshot, FailureIsSilentAndLeavesNoFile) {
+// A pattern that breaks the rules is the program's own mistake; what the user asked for and did not get is said.
+TEST(Screenshot, FailureIsSaidWithItsReasonAndLeavesNoFile) {
     const Stage stage;
     CapturedLog log;
-    for (const char* pattern : {"", "nodot", "abc.png", "abcd.pn", "twenty_letters_x.png", "none/xxxx.png"})
+    for (const char* pattern : {"", "nodot", "abc.png", "abcd.pn", "twenty_letters_x.png"})
         EXPECT_EQ(screencapture(pattern, 0), -1) << pattern;
+    EXPECT_EQ(log.take(), "");
+
+    EXPECT_EQ(screencapture("none/xxxx.png", 0), -1);
+    EXPECT_EQ(screenshot_failure(), "No such file or directory");
     {
         const FullDisk disk(1000);
         EXPECT_EQ(screencapture("captxxxx.png", 0), -1);
     }
-    EXPECT_EQ(log.take(), "");
+    EXPECT_EQ(screenshot_failure(), "File too large");
+    EXPECT_EQ(log.take(),
+              "Screenshot not saved as none/0000.png: No such file or directory.\n"
+              "Screenshot not saved as capt0000.png: File too large.\n");
     EXPECT_EQ(run_shell("ls").output, "palette.dat\n");
 }
 

@@ -69,7 +69,7 @@ TEST_F(Settings, AreConvertedAndKeptInRange) {
         initmoreoptions();
     };
     reset_keys();
-    load("samplerate 8 keyuse 139 screensize -4 fullscreen 1 display 2 mouse 0 joystick 1");
+    load("samplerate = 8 keyuse = 139 screensize = -4 fullscreen = 1 display = 2 mouse = 0 joystick = 1");
     EXPECT_EQ(sound_format().rate, 22050);
     EXPECT_EQ(keys[kActionUse], kKeySpace);
     EXPECT_EQ(screensize, 57);
@@ -78,7 +78,7 @@ TEST_F(Settings, AreConvertedAndKeptInRange) {
 
     set_sound_format({47999, 8, 1});
     EXPECT_EQ(option[kOptionSoundFormat], 0x60);
-    load("samplerate 2 screensize 65537");
+    load("samplerate = 2 screensize = 65537");
     EXPECT_EQ(option[kOptionSoundFormat], 0x26);
     EXPECT_GT(screensize, kFullWidthScreenSize);
     EXPECT_EQ(fullscreen, 0);
@@ -89,7 +89,7 @@ TEST_F(Settings, AreConvertedAndKeptInRange) {
 TEST_F(Settings, OutOfRangeValuesAreBroughtIntoRangeAndWrittenBackSo) {
     const ScratchFolder folder;
     const struct {
-        const char* read;
+        std::string read;
         const char* written;
     } cases[] = {
         {"xdim = 100000", "xdim = 3840"},
@@ -113,12 +113,16 @@ TEST_F(Settings, OutOfRangeValuesAreBroughtIntoRangeAndWrittenBackSo) {
         {"mousebutton2 = 29", "mousebutton2 = 7"},   // the console is the keyboard's
         {"joystickbutton4 = -1", "joystickbutton4 = 11"},
         {"joystickbutton1 = 28", "joystickbutton1 = 28"},
+        // Not settings at all, which the file written next replaces by what was there before
+        {"xdim 800", "xdim = 640"},
+        {"screensize = 1" + std::string(10000, '0'), "screensize = 0"},
+        {"keyfire = 1D keyfire = 100000039", "keyfire = 1D"},  // not Space, from its low 32 bits
     };
     for (const auto& [read, written] : cases) {
         put_file("test.ini", read);
         ASSERT_EQ(loadsetup("test.ini"), 0);
         ASSERT_EQ(writesetup("out.ini"), 0);
-        EXPECT_THAT(file_text("out.ini"), HasSubstr("\n" + std::string(written) + "\n")) << read;
+        EXPECT_THAT(file_text("out.ini"), HasSubstr("\n" + std::string(written) + "\n")) << read.substr(0, 30);
         std::tie(option, moreoptions, gamestuff, screensize, fullscreen) = before;
         std::tie(xdimgame, ydimgame, bppgame) = video_before;
     }

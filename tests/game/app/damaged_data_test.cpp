@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <optional>
 #include <random>
 #include <string>
@@ -49,6 +50,28 @@ void read_cut_group_file() {
     put_file("stuff.dat", group);
     initgroupfile("stuff.dat");
     uninitgroupfile();
+}
+
+// A group file that is there but cannot be read is said to be so; one that is not there at all is no fault.
+void read_group_file_made_by(void (*make)()) {
+    make();
+    initgroupfile("stuff.dat");
+    uninitgroupfile();
+}
+
+void read_group_file_that_is_a_folder() {
+    read_group_file_made_by([] { std::filesystem::create_directory("stuff.dat"); });
+}
+
+void read_empty_group_file() {
+    read_group_file_made_by([] { put_file("stuff.dat", ""); });
+}
+
+void read_group_file_in_a_loop_of_links() {
+    read_group_file_made_by([] {
+        std::filesystem::create_symlink("other.dat", "stuff.dat");
+        std::filesystem::create_symlink("stuff.dat", "other.dat");
+    });
 }
 
 // loadpics rewrites every tile's table entries.
@@ -193,6 +216,18 @@ void read_huge_settings_file() {
     loadsetup("korvax.ini");
 }
 
+void read_settings_line_without_equals_sign() {
+    const SavedSettings saved;
+    put_file("korvax.ini", "forcesetup = 0\nxdim 800\n");
+    loadsetup("korvax.ini");
+}
+
+void read_settings_value_of_ten_thousand_digits() {
+    const SavedSettings saved;
+    put_file("korvax.ini", "; Screen size\nscreensize = " + std::string(10000, '9') + "\n");
+    loadsetup("korvax.ini");
+}
+
 void read_garbled_settings_file() {
     const SavedSettings saved;
     std::mt19937 random(20240612);
@@ -205,6 +240,11 @@ void read_garbled_settings_file() {
 const std::vector<DamagedData> kDamagedData = {
     // what                            make_and_read                    expected
     {"group file cut short", read_cut_group_file, "Group file stuff.dat is damaged"},
+    {"group file that is a folder", read_group_file_that_is_a_folder,
+     "Group file stuff.dat could not be read: Is a directory.\n"},
+    {"empty group file", read_empty_group_file, "Group file stuff.dat is empty.\n"},
+    {"group file in a loop of links", read_group_file_in_a_loop_of_links,
+     "Group file stuff.dat could not be read: Too many levels of symbolic links.\n"},
     {"art file cut short", read_cut_art_file, "tiles000.art is cut short: 1 tile lies past its end"},
     {"palette of random bytes", read_random_palette, "loadpalette: damaged palette"},
     {"empty map", read_empty_map, "The map room.map is empty."},
@@ -219,6 +259,9 @@ const std::vector<DamagedData> kDamagedData = {
     {"settings file of 4 MB", read_huge_settings_file,
      "loadsetup: korvax.ini is far too large for a settings file; using the defaults\n"},
     {"settings file of random bytes", read_garbled_settings_file, " more errors not listed\n"},
+    {"settings line without its equals sign", read_settings_line_without_equals_sign,
+     "loadsetup: error on line 2\nloadsetup: error on line 2\n"},
+    {"settings value of 10,000 digits", read_settings_value_of_ten_thousand_digits, "loadsetup: error on line 2\n"},
 };
 
 TEST(DamagedData, IsNamedForWhatItIs) {

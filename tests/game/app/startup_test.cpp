@@ -38,7 +38,7 @@ struct Refusal {
     int status;
     const char* message;  // on standard output, once
     bool writes_settings = false;
-    bool logs_message = false;     // in korvax.log too, which the other stops have closed or not yet opened
+    bool logs_message = false;     // in korvax.log too, which a refused command line has not yet opened
     bool refuses_windows = false;  // as a machine that can show no video mode, the default window included
 };
 
@@ -48,23 +48,78 @@ void PrintTo(const Refusal& refusal, std::ostream* out) {
 
 const std::string kLongName = std::string(76, 'a') + ".map";
 
+// In a map file of version 6.
+constexpr size_t kStartX = 4;           // then y
+constexpr size_t kFirstWallCount = 24;  // in the first sector record
+
+// The hall, whose one sector claims a single wall of its four.
+void put_hall_of_one_wall() {
+    Bytes map = hall().file(6);
+    store_unaligned(&map[kFirstWallCount], int16_t{1});
+    put_file("room.map", map);
+}
+
+// Broken in three ways, stuff.dat holds what would otherwise be loose.
+void put_unreadable_group(void (*make)()) {
+    std::remove("palette.dat");
+    std::remove("stuff.dat");
+    make();
+}
+
 const Refusal kRefusals[] = {
-    {"UnknownWord", "bogus", [] {}, 255, "\nkorvax [option1] [option2] .... [optionN]\noptions:    practice\n"},
+    {"UnknownWord", "--bogus", [] {}, 255,
+     "\nUnknown option \"--bogus\".\nkorvax [option1] [option2] .... [optionN]\noptions:    practice\n"},
     {"MissingMap", "nofile.map", [] {}, 255, "\ncant find nofile.map\n"},
     {"LongMapName", kLongName, [] { put_file(kLongName, hall().file(6)); }, 255,
      "aaa.map is too long: it may have at most 79 characters.\n"},
     {"NewerMap", "room.map", [] { put_file("room.map", hall().file(7)); }, 1,
-     "The map room.map is of version 7; the game reads versions 4 to 6.\nBoard not found\n"},
+     "The map room.map is of version 7; the game reads versions 4 to 6.\nBoard not found\n", false, true},
     {"TruncatedMap", "room.map", [] { std::filesystem::resize_file("room.map", 100); }, 1,
-     "The map room.map (version 6) is cut short; the game reads versions 4 to 6.\nBoard not found\n"},
-    {"NoPalette", "room.map", [] { std::remove("palette.dat"); }, 1, "problem initialising the Wrenk engine"},
+     "The map room.map (version 6) is cut short; the game reads versions 4 to 6.\nBoard not found\n", false, true},
+    {"MapOfNoSectors", "room.map", [] { put_file("room.map", sampledata::MapBuilder().file(6)); }, 1,
+     "The map room.map has no sectors, so it has no place to start.\nBoard not found\n", false, true},
+    {"MapStartOutsideEverySector", "room.map",
+     [] {
+         Bytes map = hall().file(6);
+         store_unaligned(&map[kStartX], int32_t{20000});
+         store_unaligned(&map[kStartX + 4], int32_t{-300});
+         put_file("room.map", map);
+     },
+     1, "The map room.map has no place to start: its start at 20000, -300 lies in no sector.\nBoard not found\n", false,
+     true},
+    {"MapOfASectorOfOneWall", "room.map", put_hall_of_one_wall, 1,
+     "The map room.map has no place to start: its start lies in sector 0, which has 1 wall; a sector needs at least "
+     "3.\nBoard not found\n",
+     false, true},
+    {"NoPalette", "room.map", [] { std::remove("palette.dat"); }, 1,
+     "There was a problem initialising the Wrenk engine: Failed to load PALETTE.DAT!\n", false, true},
+    {"GroupFileThatIsAFolder", "room.map",
+     [] { put_unreadable_group([] { std::filesystem::create_directory("stuff.dat"); }); }, 1,
+     "Group file stuff.dat could not be read: Is a directory.\nThere was a problem initialising the Wrenk engine: "
+     "Failed to load PALETTE.DAT!\n",
+     false, true},
+    {"EmptyGroupFile", "room.map", [] { put_unreadable_group([] { put_file("stuff.dat", ""); }); }, 1,
+     "Group file stuff.dat is empty.\nThere was a problem initialising the Wrenk engine: Failed to load "
+     "PALETTE.DAT!\n",
+     false, true},
+    {"GroupFileInALoopOfLinks", "room.map",
+     [] {
+         put_unreadable_group([] {
+             std::filesystem::create_symlink("other.dat", "stuff.dat");
+             std::filesystem::create_symlink("stuff.dat", "other.dat");
+         });
+     },
+     1,
+     "Group file stuff.dat could not be read: Too many levels of symbolic links.\nThere was a problem initialising "
+     "the Wrenk engine: Failed to load PALETTE.DAT!\n",
+     false, true},
     {"DamagedArt", "room.map", [] { put_file("tiles000.art", "not an art file, but long"); }, 1,
      "Could not load tiles000.art.\n", false, true},
     {"NoVideoMode", "room.map", [] { put_file("korvax.ini", "forcesetup = 0\nxdim = 800\nydim = 600\nbpp = 32\n"); }, 1,
      "Could not set the video mode 800 x 600, 32-bit.\n", false, true, true},
-    {"NoSounds", "room.map", [] { std::remove("sounds"); }, 1, "setupdigi: cant open sounds\n", true},
-    {"ShortSounds", "room.map", [] { put_file("sounds", "x"); }, 1, "setupdigi: bad read of digilist\n", true},
-    {"NoSongs", "room.map", [] { std::remove("songs"); }, 1, "setupmidi: cant open songs\n", true},
+    {"NoSounds", "room.map", [] { std::remove("sounds"); }, 1, "setupdigi: cant open sounds\n", true, true},
+    {"ShortSounds", "room.map", [] { put_file("sounds", "x"); }, 1, "setupdigi: bad read of digilist\n", true, true},
+    {"NoSongs", "room.map", [] { std::remove("songs"); }, 1, "setupmidi: cant open songs\n", true, true},
 };
 
 class RefusedStart : public testing::TestWithParam<Refusal> {};
@@ -116,13 +171,16 @@ TEST_P(NamedMap, IsStillFoundFromTheUsersFolder) {
 
 TEST(Settings, SurviveARunAndAreWrittenBackInFull) {
     SmallGame game;
-    put_file("korvax.ini", "forcesetup = 0\nxdim 800\nkeyfire = 1d\nbrightness = 20\nusegammabrightness = 2\njunk 5\n");
+    put_file("korvax.ini",
+             "forcesetup = 0\nxdim = 800\nkeyfire = 1d\nbrightness = 20\nusegammabrightness = 2\njunk 5\n"
+             "ydim 600\n");
     game.play();
-    EXPECT_EQ(std::tuple(xdim, curbrightness), std::tuple(800, 15));
+    EXPECT_EQ(std::tuple(xdim, ydim, curbrightness), std::tuple(800, 480, 15));
     game.press(kKeyH);
     game.run_command("mousespeed 3 0");
     ASSERT_EQ(game.quit(), 0);
-    EXPECT_EQ(count_matches(game.output(), "loadsetup: error on line 6"), 2);
+    EXPECT_EQ(count_matches(game.output(), "loadsetup: error on line 6\n"), 2);
+    EXPECT_EQ(count_matches(game.output(), "loadsetup: error on line 7\n"), 2);  // 600 is no key either
 
     const std::string written = file_text("korvax.ini");
     EXPECT_EQ(count_matches(written, "\n[a-z0-9]+ = "), 65);
@@ -162,6 +220,7 @@ TEST(FatalError, DuringPlayWritesTheSettingsThenTheMessage) {
     cursectnum[0] = 7;
     EXPECT_EQ(game.run_to_end(6), 1);
     EXPECT_THAT(game.output(), EndsWith("game718: Invalid sector for player 0 @ 0,0 (7)\n"));
+    EXPECT_THAT(file_text("korvax.log"), HasSubstr("\ngame718: Invalid sector for player 0 @ 0,0 (7)\n"));
     EXPECT_TRUE(std::filesystem::exists("korvax.ini"));
 }
 

@@ -1,7 +1,11 @@
 // Saving and loading whole games.
 #include "game/save/saved_game.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
+
+#include <cstring>
+#include <filesystem>
 
 #include "common/map_tags.h"
 #include "engine/platform/timer.h"
@@ -180,6 +184,53 @@ TEST(SavedGame, ADamagedOneIsRefusedAndPlayGoesOn) {
     EXPECT_EQ(loadgame(1), 0);
     EXPECT_EQ(slot_name(1), "GOOD");
     EXPECT_EQ(posx[0], 0);
+}
+
+// What went wrong is in the log in full, and on the message line where it fits there.
+TEST(SavedGame, AFailureSaysWhyInTheLogAndOnTheMessageLine) {
+    SmallGame game;
+    game.play();
+    const Bytes good = write_saved_game("GOOD");
+    const struct {
+        const char* what;
+        void (*prepare)(const Bytes& good);
+        bool saves;  // or loads
+        const char* logged;
+        const char* shown;
+    } cases[] = {
+        {"slot that is a folder", [](const Bytes&) { std::filesystem::create_directory("savegam1.kor"); }, true,
+         "Could not save the game in savegam1.kor: Is a directory.\n", "SAVE FAILED: IS A DIRECTORY"},
+        {"empty slot", [](const Bytes&) { std::filesystem::remove("savegam1.kor"); }, false,
+         "Could not load the game from savegam1.kor: No such file or directory.\n",
+         "LOAD FAILED: NO SUCH FILE OR DIRECTORY"},
+        {"file cut short", [](const Bytes& good) { put_file("savegam1.kor", ByteSpan(good).first(1221)); }, false,
+         "Could not load the game from savegam1.kor: it is cut short or damaged.\n",
+         "LOAD FAILED: IT IS CUT SHORT OR DAMAGED"},
+        {"file with a byte too many",
+         [](const Bytes& good) {
+             Bytes longer = good;
+             longer.push_back(0);
+             put_file("savegam1.kor", longer);
+         },
+         false, "Could not load the game from savegam1.kor: it is damaged.\n", "LOAD FAILED: IT IS DAMAGED"},
+        {"file of a map that is gone",
+         [](const Bytes& good) {
+             put_file("savegam1.kor", good);
+             std::filesystem::rename("room.map", "other.map");
+         },
+         false, "Could not load the game from savegam1.kor: map room.map is missing.\n",
+         "LOAD FAILED: MAP ROOM.MAP IS MISSING"},
+    };
+    for (const auto& [what, prepare, saves, logged, shown] : cases) {
+        std::filesystem::remove_all("savegam1.kor");
+        prepare(good);
+        EXPECT_EQ(saves ? savegame(1) : loadgame(1), -1) << what;
+        game.run_frames(1);
+        const int length = static_cast<int>(std::strlen(shown));
+        EXPECT_EQ(text_at(320 - length / 2 * 8, 431, length), shown) << what;
+        EXPECT_THAT(file_text("korvax.log"), testing::HasSubstr(logged)) << what;
+    }
+    std::filesystem::rename("other.map", "room.map");
 }
 
 TEST(SavedGame, APlayerBehindAWallIsAcceptedOnlyWhereAMovingOneCouldLeaveThem) {

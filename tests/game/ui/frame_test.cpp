@@ -12,6 +12,7 @@
 #include "game/ui/kormessage.h"
 #include "game/ui/korscreen.h"
 #include "tests/game/small_game.h"
+#include "tests/support/full_disk.h"
 #include "tests/support/shell.h"
 
 namespace {
@@ -38,6 +39,19 @@ TEST_F(Frame, AScreenshotShowsTheViewInItsBorderAndTheHealth) {
         const palentry shown = {column[3 * row], column[3 * row + 1], column[3 * row + 2]};
         EXPECT_EQ(shown == border, row < 16 || row > 463) << row;
     }
+}
+
+TEST_F(Frame, AScreenshotThatCannotBeSavedSaysWhyOnTheMessageLineAndInTheLog) {
+    {
+        const FullDisk disk(1000);
+        game.press(kKeyF12);
+    }
+    EXPECT_FALSE(std::filesystem::exists("capt0000.png"));
+    game.run_frames(1);
+    EXPECT_EQ(text_at(176, 431, 36), "SCREENSHOT NOT SAVED: FILE TOO LARGE");
+    const char* const logged = "Screenshot not saved as capt0000.png: File too large.\n";
+    EXPECT_THAT(game.output(), testing::HasSubstr(logged));
+    EXPECT_THAT(file_text("korvax.log"), testing::HasSubstr(logged));
 }
 
 TEST_F(Frame, EachPressOfAZoomKeyResizesTheViewOnce) {
