@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <map>
 #include <set>
-#include <span>
 
 #include "common/map_tags.h"
 #include "engine/art/tiles.h"
@@ -472,16 +471,19 @@ TEST_F(SampleMaps, ThePlateUnderACardOpensTheStrongroom) {
 // a floor within a step of his own, and never lifted higher: an arm taller than a step is a wall to him wherever he
 // can stand near it, even at the edge of a higher floor, where he stands at that floor's height.
 TEST_F(SampleMaps, ARevolvingCrossPushesWhoeverStandsBesideItAlongTheFloor) {
-    constexpr int32_t kHighestStep = kEyeHeight - kEyeClearance;  // the highest rise that a walk climbs
-    constexpr int32_t kFarthestPush = kBodyRadius;                // in a tic; farther would be a throw
-    constexpr int32_t kBeside = 560;                              // from the pivot: within an arm's reach of his body
+    constexpr int32_t kHighestClimb = kEyeHeight - kEyeClearance;  // the highest rise that pushes him up, not back
+    // In a tic. A walk covers at most 89 and the arms move him far less (47 at most, measured); a body's width
+    // allows for both at once, and anything farther is a throw.
+    constexpr int32_t kFarthestPush = kBodyRadius;
+    constexpr int32_t kBeside = 560;  // from the pivot: within an arm's reach of his body
     constexpr int kSpots = 8, kArmsPassing = 4;
     int stood = 0;
-    for_each_map([&](int) {
+    for_each_map([&](int map) {
+        int stood_here = 0;
         // Nobody else is about: one who walked up would lift him too, onto his head.
         for (int spritenum = 0; spritenum < kMaxSprites; ++spritenum)
             if (sprite[spritenum].in_use() && validext(sprite[spritenum].extra)) rqdeletesprite(spritenum);
-        for (const RevolvingDoor& door : std::span(classic_effects.revolvelist).first(classic_effects.revolvecnt)) {
+        for (const RevolvingDoor& door : in_use(classic_effects.revolvelist, classic_effects.revolvecnt)) {
             const Point2 pivot{door.revolvepivotx, door.revolvepivoty};
             const int floor = wall[sector[door.revolvesector].wallptr].nextsector;  // what the cross stands in
             for (int spot = 0; spot < kSpots; ++spot) {
@@ -509,12 +511,15 @@ TEST_F(SampleMaps, ARevolvingCrossPushesWhoeverStandsBesideItAlongTheFloor) {
                     game_.run_frames(1);
                     turned += (angle_before - door.revolveang) & kAngleMask;
                     ASSERT_EQ(game_.exit_status(), std::nullopt) << game_.output();
-                    ASSERT_GE(posz[0], standing - kHighestStep) << "tic " << tic << " at " << posx[0] << "," << posy[0];
+                    ASSERT_GE(posz[0], standing - kHighestClimb)
+                        << "tic " << tic << " at " << posx[0] << "," << posy[0];
                     ASSERT_LE(distance_between(was, {posx[0], posy[0]}), kFarthestPush) << "tic " << tic;
                 }
-                ++stood;
+                ++stood_here;
             }
         }
+        if (classic_effects.revolvecnt > 0) EXPECT_GT(stood_here, 0) << "map " << map;  // every cross is watched
+        stood += stood_here;
     });
     EXPECT_GE(stood, 40);  // round the four crosses of the sewers, the four of the works and the wheel of the park
 }

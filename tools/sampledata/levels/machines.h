@@ -18,10 +18,10 @@ Fitting vehicle(Vehicle kind);
 // Drifts about a rectangular pond.
 Fitting raft();
 
-// A cross of paddles that turns for ever, `height` steps above the cell's floor. One within a step is a floor to
-// step onto. A taller one is a wall only if its top is more than a step above every floor that its tips pass within
-// a body's width of: a player at the edge of such a floor stands at its height, and from there each arm that comes
-// round is a step that lifts him.
+// A cross of paddles that turns for ever, `height` steps above the cell's floor. One within `kHighestClimb` of the
+// floor is something to step onto. A taller one is a wall only if its top is more than `kHighestClimb` above every
+// floor that its tips pass within a body's width of: a player at the edge of such a floor stands at its height, and
+// from there each arm that comes round is a rise that lifts him.
 Fitting rotor(int16_t texture, float height);
 
 // A cage of sprites that shuttles between the floor and the ledge beside the cell.

@@ -12,6 +12,9 @@ namespace sampledata {
 
 inline constexpr float kStorey = 16;
 inline constexpr float kHighestStep = 7;
+// The highest rise that pushes a player up rather than back: his eye's 8.5 steps less the 1 it keeps from a floor.
+// A mover whose top is more than this above where he stands is a wall to him.
+inline constexpr float kHighestClimb = 7.5f;
 
 // Actors look for the player from half his z, which goes wrong far from z = 0. With the ground half a storey down,
 // both a cellar and a first floor are near enough.

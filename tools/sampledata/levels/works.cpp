@@ -127,9 +127,9 @@ Level sewer(const District& district) {
           {'F', outfall},
           {'E', outfall.raised(6, HazardStripes).floored(TreadPlate).darker(-3)},
           {'D', rising_door(SteelDoor, DoorStyle::Rusty)}},
-         // The eastern cross stands at the foot of the stairs, whose fifth tread, nearly 7 up, comes within a body's
-         // width of its tips: at 16 it is more than a step above that tread too.
-         {{'z', rotor(RustPanels, 16)},
+         // The eastern cross stands at the foot of the stairs, whose fifth tread, 6.7 up, comes within a body's width
+         // of its tips: at 15 its top is more than `kHighestClimb` above that tread too (14 lifts him there).
+         {{'z', rotor(RustPanels, 15)},
           {'8', waterfall(flow)},
           {'9', wall_switch(kStoreLight)},
           {'j', spawner(Actor::Spider, kNest)},
@@ -166,7 +166,7 @@ Level factory(const District& district) {
                             {'D', rising_door(SteelDoor, DoorStyle::Air)}},
                            {{'y', hoist()},
                             // In a vat whose rim, 6 above its floor, comes within a body's width of the tips: at
-                            // 14 a cross is more than a step above the rim.
+                            // 14 the top is more than `kHighestClimb` above the rim (13 still lifts him there).
                             {'z', rotor(SteelPanels, 14)},
                             {'j', jack(SectorTag::Platform)},
                             {'u', actor(Actor::Worker)},
