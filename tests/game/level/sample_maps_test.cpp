@@ -199,6 +199,48 @@ TEST_F(SampleMaps, EveryStopOfATrainHasItsDoorsMarkedOnThePlatform) {
     }
 }
 
+// A player who waits at a painted box is picked up there, or is told there that the train halts there only in another
+// lord's mission: one subway serves two missions, and each drops the stops of the other's districts.
+TEST_F(SampleMaps, AtEveryPaintedBoxTheTrainHaltsOrANoticeSaysForWhomItDoes) {
+    constexpr int32_t kWithinReach = 1024;
+    const auto named_lord = [](const spriterec& notice) -> std::optional<int> {
+        const int symbol = notice.picnum - sampledata::Sign::FirstStopOnlyFor;
+        if (!notice.in_use() || !(notice.cstat & kSpriteFloor) || symbol < 0 || symbol >= kSymbolCount) return {};
+        return symbol;
+    };
+    int boxes = 0, notices = 0;
+    for (int number = 0; number < kSymbolCount; ++number) {
+        SCOPED_TRACE(number);
+        mission = number;
+        newgame(mission_start_map());
+        const SubwayTrack& track = classic_effects.subwaytracklist[0];
+        const Box car = box_around(outline_of_train(track));
+        const int32_t doors = (car.low.x + car.high.x) / 2 - track.subwayx;
+        const std::span<const int32_t> stops = in_use(track.subwaystop, track.subwaystopcnt);
+        for (const spriterec& mark : sprite) {
+            if (!mark.in_use() || mark.picnum != sampledata::Texture::DoorMark || !(mark.cstat & kSpriteFloor))
+                continue;
+            ++boxes;
+            const world::Quad corners = world::floor_sprite_corners(mark);
+            const int32_t middle = (corners[0].x + corners[1].x) / 2;
+            const bool halts = std::ranges::any_of(stops, [&](int32_t stop) { return stop + doors == middle; });
+            std::optional<int> only_for;
+            for (const spriterec& notice : sprite) {
+                if (named_lord(notice) && distance_between(notice.xy(), mark.xy()) <= kWithinReach)
+                    only_for = named_lord(notice);
+            }
+            notices += only_for.has_value();
+            if (halts) {
+                EXPECT_EQ(only_for.value_or(number), number) << "the box at " << mark.x << ", " << mark.y;
+            } else {
+                EXPECT_TRUE(only_for && *only_for != number) << "the box at " << mark.x << ", " << mark.y;
+            }
+        }
+    }
+    EXPECT_GT(notices, 0);
+    EXPECT_GT(boxes, notices);  // the terminus's boxes serve every mission of the line
+}
+
 // From its start to the last of its stops, the train keeps its doors shut on the move, and keeps within its track.
 TEST_F(SampleMaps, ATrainShutsItsDoorsBeforeItMovesAndStaysOnItsTrack) {
     mission = 3;  // the most stops
