@@ -107,7 +107,7 @@ enum : int16_t {
 namespace Sign {
 enum : int16_t {
     // Floor sprites: the lord's name painted on a platform in front of a box where the train halts only in his
-    // mission. One line serves two missions, and the game drops the stops of the other's districts.
+    // mission. A line may serve two missions, and the game drops the stops of the other's districts.
     FirstStopOnlyFor = 4540,  // plus a symbol
 
     Exit = 4550,
