@@ -24,6 +24,7 @@
 #include "game/player/korplayer.h"
 #include "game/sectors/classic_effects.h"
 #include "game/sectors/doors.h"
+#include "game/sectors/floor_doors.h"
 #include "game/sectors/operate.h"
 #include "game/sectors/sector_tools.h"
 #include "game/sectors/sprite_elevators.h"
@@ -339,6 +340,7 @@ int16_t walk_through(int index, int wallnum) {
     constexpr int32_t kStride = 32;  // a slow actor's step in a tic
     spriterec& body = sprite[index];
     const int16_t from = sectorofwall(wallnum);
+    if (wall[wallnum].xy() == wall_end(wall[wallnum])) return from;  // the corners of a shut floor door
     const int32_t clearance = body.clipdist * 4 + 64;
     const Point2 start = in_front_of(wall[wallnum], clearance), goal = in_front_of(wall[wallnum], -clearance);
     if (inside(start.x, start.y, from) != 1) return from;
@@ -352,6 +354,16 @@ int16_t walk_through(int index, int wallnum) {
     for (int step = 0; step * kStride < 2 * clearance + 8 * kStride && body.sectnum == from; ++step)
         if (movesprite(index, stride, kClipMovement) != 0 && body.sectnum == from) break;
     return body.sectnum;
+}
+
+// Water, in which an actor wades, or a basin below all of its neighbours: a pit that a shut floor door does not cover.
+bool is_pool(int sectnum) {
+    if (sector[sectnum].lotag == SectorTag::Water) return true;
+    if (covered_by_floor_door(sectnum)) return false;
+    for (const int w : walls_of(sectnum)) {
+        if (wall[w].nextsector >= 0 && sector[wall[w].nextsector].floorz >= sector[sectnum].floorz) return false;
+    }
+    return true;
 }
 
 // A kind of walker: the sectors that it gets to from where such walkers are placed, through the portals that it can
@@ -384,8 +396,8 @@ struct Walkers {
     }
 };
 
-// An actor that wades into a pool and cannot climb its bank stays there, and shoots from the water with only its
-// head and shoulders above it.
+// An actor that wades into a pool, or steps down into a pit, and cannot climb its bank stays there, and shoots from
+// it with only its head and shoulders above the bank.
 TEST_F(SampleMaps, NoActorIsLeftInAPoolThatItCannotLeave) {
     int seeds = 0, reached = 0;  // sectors
     for_each_map([&](int) {
@@ -407,12 +419,11 @@ TEST_F(SampleMaps, NoActorIsLeftInAPoolThatItCannotLeave) {
             seeds += static_cast<int>(std::set<int>(kind.from.begin(), kind.from.end()).size());
             reached += static_cast<int>(ways.size());
             for (const int pool : ways) {
-                if (sector[pool].lotag != SectorTag::Water) continue;
+                if (!is_pool(pool)) continue;
                 const std::set<int> onward = kind.reach({pool});
-                const bool leaves =
-                    std::ranges::any_of(onward, [](int sectnum) { return sector[sectnum].lotag != SectorTag::Water; });
-                EXPECT_TRUE(leaves) << "tile " << std::get<0>(key) << " from sector " << kind.from.front()
-                                    << " wades into sector " << pool << " and cannot leave it";
+                EXPECT_TRUE(std::ranges::any_of(onward, [](int sectnum) { return !is_pool(sectnum); }))
+                    << "tile " << std::get<0>(key) << " from sector " << kind.from.front() << " gets into sector "
+                    << pool << " and cannot leave it";
             }
         }
     });

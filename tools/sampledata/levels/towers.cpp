@@ -59,7 +59,7 @@ constexpr std::string_view kCitadel = R"(
 ####WeW W WdW ########HfH H H H H H6H Hh########W WdW W We####
 ######################\\H H H H H H H //######################
 ##########MMMMGGMMMMMMGGMMMMGGDDGGMMMMGGMMMMMMGGMMMM##########
-##########MM~ ~ ~ O ~ ~ .1.a. . . .a.1~ ~ O ~ ~ ~ MM##########
+##########MM~ ~ ~ O ~ ~ .1. .a. .a. .1~ ~ O ~ ~ ~ MM##########
 ##########CC~7~ ~ ~ ~ ~ \\. . . . . //~ ~ ~ ~ ~ ~7CC##########
 ##########CC~ ~ ~ ~ ~ ~ ~ ~ .*. .*~ ~ ~ ~ ~ ~ ~ ~ CC##########
 ##########CC~ ~ ~ O ~ ~ ~ ~ . . . ~ ~ ~ ~ O ~ ~ ~ CC##########
@@ -122,8 +122,9 @@ Level citadel(const District& district) {
     const Place throne_room = room({Marble, RedCarpet, CeilingGirders}, 0, 56, 7);
     const Place tower = causeway.at(24, 64).floored(TreadPlate);
     return build_district(
-        district, kCitadel, {},
+        district, with_border(kCitadel, ".", "~", ';'), {},
         {{{'.', causeway.raised(0, Rock)},
+          {';', causeway.raised(0, Rock).tagged(SectorTag::NoActors)},
           {'~', causeway.acid(5)},
           {'O', causeway.raised(48, VirtualCircuit)},
           {'C', causeway.skyline(kStorey, Rock)},
