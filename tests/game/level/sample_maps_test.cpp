@@ -12,15 +12,19 @@
 #include "engine/world/sectors.h"
 #include "engine/world/shapes.h"
 #include "engine/world/sprite_lists.h"
+#include "game/actors/actor.h"
+#include "game/actors/movement.h"
 #include "game/app/korclock.h"
 #include "game/level/korboard.h"
 #include "game/level/kormission.h"
 #include "game/level/korsprite.h"
 #include "game/level/kortravel.h"
+#include "game/level/statuses.h"
 #include "game/level/tiles.h"
 #include "game/player/korplayer.h"
 #include "game/sectors/classic_effects.h"
 #include "game/sectors/doors.h"
+#include "game/sectors/floor_doors.h"
 #include "game/sectors/operate.h"
 #include "game/sectors/sector_tools.h"
 #include "game/sectors/sprite_elevators.h"
@@ -196,6 +200,48 @@ TEST_F(SampleMaps, EveryStopOfATrainHasItsDoorsMarkedOnThePlatform) {
     }
 }
 
+// A player who waits at a painted box is picked up there, or is told there that the train halts there only in another
+// lord's mission: one subway serves two missions, and each drops the stops of the other's districts.
+TEST_F(SampleMaps, AtEveryPaintedBoxTheTrainHaltsOrANoticeSaysForWhomItDoes) {
+    constexpr int32_t kWithinReach = 1024;
+    const auto named_lord = [](const spriterec& notice) -> std::optional<int> {
+        const int symbol = notice.picnum - sampledata::Sign::FirstStopOnlyFor;
+        if (!notice.in_use() || !(notice.cstat & kSpriteFloor) || symbol < 0 || symbol >= kSymbolCount) return {};
+        return symbol;
+    };
+    int boxes = 0, notices = 0;
+    for (int number = 0; number < kSymbolCount; ++number) {
+        SCOPED_TRACE(number);
+        mission = number;
+        newgame(mission_start_map());
+        const SubwayTrack& track = classic_effects.subwaytracklist[0];
+        const Box car = box_around(outline_of_train(track));
+        const int32_t doors = (car.low.x + car.high.x) / 2 - track.subwayx;
+        const std::span<const int32_t> stops = in_use(track.subwaystop, track.subwaystopcnt);
+        for (const spriterec& mark : sprite) {
+            if (!mark.in_use() || mark.picnum != sampledata::Texture::DoorMark || !(mark.cstat & kSpriteFloor))
+                continue;
+            ++boxes;
+            const world::Quad corners = world::floor_sprite_corners(mark);
+            const int32_t middle = (corners[0].x + corners[1].x) / 2;
+            const bool halts = std::ranges::any_of(stops, [&](int32_t stop) { return stop + doors == middle; });
+            std::optional<int> only_for;
+            for (const spriterec& notice : sprite) {
+                if (named_lord(notice) && distance_between(notice.xy(), mark.xy()) <= kWithinReach)
+                    only_for = named_lord(notice);
+            }
+            notices += only_for.has_value();
+            if (halts) {
+                EXPECT_EQ(only_for.value_or(number), number) << "the box at " << mark.x << ", " << mark.y;
+            } else {
+                EXPECT_TRUE(only_for && *only_for != number) << "the box at " << mark.x << ", " << mark.y;
+            }
+        }
+    }
+    EXPECT_GT(notices, 0);
+    EXPECT_GT(boxes, notices);  // the terminus's boxes serve every mission of the line
+}
+
 // From its start to the last of its stops, the train keeps its doors shut on the move, and keeps within its track.
 TEST_F(SampleMaps, ATrainShutsItsDoorsBeforeItMovesAndStaysOnItsTrack) {
     mission = 3;  // the most stops
@@ -279,6 +325,109 @@ Point2 in_front_of(const wallrec& side, int32_t distance) {
     const double inward = distance / distance_between({}, along);
     return side.xy() + Point2{along.x / 2 - static_cast<int32_t>(along.y * inward),
                               along.y / 2 + static_cast<int32_t>(along.x * inward)};
+}
+
+// Those who walk from sector to sector once awake. A guard turns back at his sector's edge; chasers, stalkers and
+// civilians (who flee) turn back at a sector closed to actors; a rat goes wherever its steps take it.
+bool walks_about(int16_t habit) {
+    return habit == Status::Chase || habit == Status::Stalk || habit == Status::Stroll || habit == Status::Rodent;
+}
+
+// The sector that an actor ends up in when it walks straight through a portal at the portal's middle, moved as the
+// game moves it: it wades wherever it stands in water, and a wall, too high a step or too little room keeps it in the
+// sector it started from.
+int16_t walk_through(int index, int wallnum) {
+    constexpr int32_t kStride = 32;  // a slow actor's step in a tic
+    spriterec& body = sprite[index];
+    const int16_t from = sectorofwall(wallnum);
+    if (wall[wallnum].xy() == wall_end(wall[wallnum])) return from;  // the corners of a shut floor door
+    const int32_t clearance = body.clipdist * 4 + 64;
+    const Point2 start = in_front_of(wall[wallnum], clearance), goal = in_front_of(wall[wallnum], -clearance);
+    if (inside(start.x, start.y, from) != 1) return from;
+    setsprite(index, start.x, start.y, getflorzofslope(from, start.x, start.y));
+    if (body.sectnum != from) return from;
+    movesprite(index, {}, kClipMovement);  // to take the height that it would have there
+    const Point2 way = goal - start;
+    const double length = distance_between({}, way);
+    const Point3 stride{static_cast<int32_t>(way.x / length * kStride * 16384),
+                        static_cast<int32_t>(way.y / length * kStride * 16384), 0};
+    for (int step = 0; step * kStride < 2 * clearance + 8 * kStride && body.sectnum == from; ++step)
+        if (movesprite(index, stride, kClipMovement) != 0 && body.sectnum == from) break;
+    return body.sectnum;
+}
+
+// Water, in which an actor wades, or a basin below all of its neighbours: a pit that a shut floor door does not cover.
+bool is_pool(int sectnum) {
+    if (sector[sectnum].lotag == SectorTag::Water) return true;
+    if (covered_by_floor_door(sectnum)) return false;
+    for (const int w : walls_of(sectnum)) {
+        if (wall[w].nextsector >= 0 && sector[wall[w].nextsector].floorz >= sector[sectnum].floorz) return false;
+    }
+    return true;
+}
+
+// A kind of walker: the sectors that it gets to from where such walkers are placed, through the portals that it can
+// walk through, which are worked out once each.
+struct Walkers {
+    int mover;              // the sprite that tries the portals
+    bool kept_out;          // of sectors closed to actors
+    std::vector<int> from;  // the sectors of all of its kind
+    std::map<int, int16_t> beyond;
+
+    int16_t through(int wallnum) {
+        const auto known = beyond.find(wallnum);
+        if (known != beyond.end()) return known->second;
+        return beyond[wallnum] = walk_through(mover, wallnum);
+    }
+
+    std::set<int> reach(std::vector<int> waiting) {
+        std::set<int> reached(waiting.begin(), waiting.end());
+        while (!waiting.empty()) {
+            const int sectnum = waiting.back();
+            waiting.pop_back();
+            for (const int w : walls_of(sectnum)) {
+                if (wall[w].nextsector < 0) continue;
+                const int16_t next = through(w);
+                if (kept_out && sector[next].lotag == SectorTag::NoActors) continue;
+                if (reached.insert(next).second) waiting.push_back(next);
+            }
+        }
+        return reached;
+    }
+};
+
+// An actor that wades into a pool, or steps down into a pit, and cannot climb its bank stays there, and shoots from
+// it with only its head and shoulders above the bank.
+TEST_F(SampleMaps, NoActorIsLeftInAPoolThatItCannotLeave) {
+    int seeds = 0, reached = 0;  // sectors
+    for_each_map([&](int) {
+        std::map<std::tuple<int16_t, uint8_t, uint8_t, bool>, Walkers> kinds;
+        for (int index = 0; index < kMaxSprites; ++index) {
+            const spriterec& body = sprite[index];
+            if (!body.in_use() || !validext(body.extra) || !walks_about(spriteXT[body.extra].basestat)) continue;
+            const int16_t habit = spriteXT[body.extra].basestat;
+            newstatus(index, habit);  // awake, with the picture that it walks with
+            const bool kept_out = habit != Status::Rodent;
+            Walkers& kind =
+                kinds
+                    .try_emplace({body.picnum, body.yrepeat, body.clipdist, kept_out}, Walkers{index, kept_out, {}, {}})
+                    .first->second;
+            kind.from.push_back(body.sectnum);
+        }
+        for (auto& [key, kind] : kinds) {
+            const std::set<int> ways = kind.reach(kind.from);
+            seeds += static_cast<int>(std::set<int>(kind.from.begin(), kind.from.end()).size());
+            reached += static_cast<int>(ways.size());
+            for (const int pool : ways) {
+                if (!is_pool(pool)) continue;
+                const std::set<int> onward = kind.reach({pool});
+                EXPECT_TRUE(std::ranges::any_of(onward, [](int sectnum) { return !is_pool(sectnum); }))
+                    << "tile " << std::get<0>(key) << " from sector " << kind.from.front() << " gets into sector "
+                    << pool << " and cannot leave it";
+            }
+        }
+    });
+    EXPECT_GT(reached, 4 * seeds);  // they do walk about
 }
 
 // Stands the player in a room, just inside the first of its walls where that is clear of all the others: a deck may

@@ -106,6 +106,10 @@ enum : int16_t {
 // For wall sprites: 128 by 32 pixels, posters 128 by 128.
 namespace Sign {
 enum : int16_t {
+    // Floor sprites: the lord's name painted on a platform in front of a box where the train halts only in his
+    // mission. A line may serve two missions, and the game drops the stops of the other's districts.
+    FirstStopOnlyFor = 4540,  // plus a symbol
+
     Exit = 4550,
     Subway,
     Trains,

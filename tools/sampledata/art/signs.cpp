@@ -94,10 +94,22 @@ void draw_destinations(Gallery& gallery) {
         gallery.add(Sign::FirstDestination + map, "SIGN_MAP_" + std::to_string(map), enamel(text, kEnamelBlue));
 }
 
+constexpr const char* kLordsNames[] = {"DOLLAR", "DIMARCO", "ROSSI", "LOWELL", "SONNY", "CONNOR", "JANUS"};
+
 void draw_lords_names(Gallery& gallery) {
     int tile = Sign::FirstLord;
-    for (const std::string name : {"DOLLAR", "DIMARCO", "ROSSI", "LOWELL", "SONNY", "CONNOR", "JANUS"})
-        gallery.add(tile++, "SIGN_" + name, enamel(name, 0x242424, 0xf0d860));
+    for (const std::string name : kLordsNames) gallery.add(tile++, "SIGN_" + name, enamel(name, 0x242424, 0xf0d860));
+}
+
+// In the paint of the boxes that mark where a train's doors halt.
+void draw_stop_notices(Gallery& gallery) {
+    int tile = Sign::FirstStopOnlyFor;
+    for (const std::string name : kLordsNames) {
+        const std::string notice = name + " ONLY";
+        Canvas stencil(128, 32);
+        write_centred(stencil, {64, 16}, notice, fitted(notice, 0xd8b828, 120));
+        gallery.add(tile++, "STOP_" + name, stencil);
+    }
 }
 
 void draw_markers(Gallery& gallery) {
@@ -143,6 +155,7 @@ void draw_signs(Gallery& gallery) {
     draw_posters(gallery);
     draw_destinations(gallery);
     draw_lords_names(gallery);
+    draw_stop_notices(gallery);
     draw_markers(gallery);
 }
 

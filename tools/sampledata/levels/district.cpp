@@ -41,6 +41,43 @@ Legend basic_legend() {
              {'q', actor(Actor::Rat)}}};
 }
 
+std::string with_border(std::string_view plan, std::string_view these, std::string_view those, char border) {
+    std::vector<std::string> rows;
+    for (size_t start = 0; start < plan.size();) {
+        const size_t end = std::min(plan.find('\n', start), plan.size());
+        if (end > start) rows.emplace_back(plan.substr(start, end - start));
+        start = end + 1;
+    }
+    const auto place = [&](int row, int column) {
+        const bool inside = row >= 0 && row < std::ssize(rows) && column >= 0 && 2 * column < std::ssize(rows[row]);
+        return inside ? rows[row][2 * column] : Plan::kOutside;
+    };
+    const auto is_one_of_those = [&](int row, int column) { return those.find(place(row, column)) != those.npos; };
+    const auto touches = [&](int row, int column) {
+        const char here = place(row, column);
+        if (those.find(here) != those.npos) return true;
+        if (here != '/' && here != '\\') return false;
+        return is_one_of_those(row - 1, column) || is_one_of_those(row + 1, column) ||
+               is_one_of_those(row, column - 1) || is_one_of_those(row, column + 1);
+    };
+    std::vector<std::string> bordered = rows;
+    for (int row = 0; row < std::ssize(rows); ++row) {
+        for (int column = 0; 2 * column < std::ssize(rows[row]); ++column) {
+            if (these.find(place(row, column)) == these.npos) continue;
+            bool beside = false;
+            for (int down = -1; down <= 1; ++down)
+                for (int across = -1; across <= 1; ++across) beside = beside || touches(row + down, column + across);
+            if (!beside) continue;
+            std::string& cell = bordered[row];
+            if (cell[2 * column + 1] == cell[2 * column]) cell[2 * column + 1] = border;
+            cell[2 * column] = border;
+        }
+    }
+    std::string text;
+    for (const std::string& row : bordered) text += row + '\n';
+    return text;
+}
+
 Level build_district(const District& district, std::string_view plan, Exits exits, Legend legend) {
     const bool leads_on = district.next != district.subway;
     const Legend shared = {

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 
 #include "tools/sampledata/art/cast.h"
 #include "tools/sampledata/levels/level.h"
@@ -61,6 +62,11 @@ struct Exits {
     float subway_floor, exit_floor;
 };
 Level build_district(const District& district, std::string_view plan, Exits exits, Legend legend);
+
+// The plan with each cell of the places `these` that touches one of the places `those` (or a cut cell beside them)
+// given the place `border` instead, and keeping what stands there. An actor that wades into water, or steps down
+// into a bath, cannot climb out again, so a pool's border is made of a place that actors do not enter.
+std::string with_border(std::string_view plan, std::string_view these, std::string_view those, char border);
 
 Level plaza(const District& district);
 Level downtown(const District& district);

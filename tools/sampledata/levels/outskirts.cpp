@@ -23,7 +23,7 @@ ZZ~ ~ ~ ~ ~ ~ ~ P Pa~ ~ ~ ~ ~ T T T T T T T T T T T ~ ~ ~ ~ ~ ~ ~ //C C C CC####
 ZZ~ ~ ~ ~ ~ ~ ~ P P ~ ~ ~ ~ ~ ~ ~ ~ ~ ~ ~ ~ ~ ~ ~ ~ ~ ~ ~ ~ ~ ~ //C C C C CC####
 CCCCCCCCCC\\~ ~ P*P ~ ~ ~ ~ ~ ~ ~ ~ ~ //, , , , \\~ ~ ~ ~ ~ //, MMMMMMMMMMMM####
 CCCCCCCCCCC \\~ P Pa~ ~ ~ ~ ~ //, , , , ,u, ,a, , , \\~ //, , , MM//V VpVm######
-CCCCCCCCCCC C , P P , , , , , , ,u, , , , , , , ,t, , , , ,b, ,eMMV VbV V \\####
+CCCCCCCCCCC C , P P , , , , , , ,u, , , , , , , ,t, , , , , ,b,eMMV VbV V \\####
 CCCCCCCCCCC //, ====, ,t, ,a, , , , , , //R \\, , , ,u, , , , ,2MMV V V*V V ####
 CCCCCCCCCC//, , ====, , , , , ,c, , , , R R R , , , , , ,a, , , KKV V ViV!Vx++XX
 CCCCCCCCCC,h, , , , , , ,u, ,t, , , , , \\R //,n, ,t, , , , , , MMV V V*V V ####
@@ -72,8 +72,9 @@ CCCCCCCCCCCCCCCCCCCCCCCCCCCCCCCCMM.5.s.6MMCCCCCCCCCCCCCCCC######
 Level beach(const District& district) {
     const Place sand = room({Tenement, Sand, district.sky}, 0, 56, 1);
     const Place sea = sand.pool();
-    return build_district(district, kBeach, {.subway_floor = -4, .exit_floor = 0},
+    return build_district(district, with_border(kBeach, ",", "~T", ';'), {.subway_floor = -4, .exit_floor = 0},
                           {{{',', sand},
+                            {';', sand.tagged(SectorTag::NoActors)},
                             {'~', sea},
                             {'T', sea},
                             {'Z', sea.tagged(0).skyline(sea.floor + 0.25f, Water)},
@@ -103,8 +104,9 @@ Level beach(const District& district) {
 Level park(const District& district) {
     const Place lawn = room({StoneBlocks, Grass, district.sky}, 0, 56, 4);
     const Place court = lawn.at(8, 56).floored(Chequer).walled(Marble);
-    return build_district(district, kPark, {.subway_floor = -12, .exit_floor = 14},
+    return build_district(district, with_border(kPark, ",", "~", ';'), {.subway_floor = -12, .exit_floor = 14},
                           {{{',', lawn.raised(0, Rock)},
+                            {';', lawn.raised(0, Rock).tagged(SectorTag::NoActors)},
                             {'.', lawn.floored(Gravel)},
                             {':', lawn.floored(Sand)},
                             {'~', lawn.pool()},

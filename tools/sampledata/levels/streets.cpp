@@ -119,7 +119,7 @@ Level plaza(const District& district) {
                           {{{'.', square.raised(0, Concrete)},
                             {',', square.raised(1, StoneBlocks).floored(Grass)},
                             {'T', square.raised(-1, 0).floored(Asphalt).tagged(SectorTag::NoStrollers)},
-                            {'F', rim},
+                            {'F', rim.tagged(SectorTag::NoActors)},  // round the pool
                             {'~', rim.pool()},
                             {'O', square.raised(40, Marble)},
                             {'U', square.raised(8, StoneBlocks).floored(PlatformTiles).fenced(Railing, ".")},

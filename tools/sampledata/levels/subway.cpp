@@ -178,19 +178,38 @@ void add_board(Level& level, const Cell& cell, int line) {
     for (const int16_t tile : tiles) hang_overhead(level, position, kEast, tile, height -= 3.5f);
 }
 
-// A painted box on the edge of the platform in front of each doorway, wherever the train halts beside one.
-void mark_doors(Level& level, const std::vector<TrainStop>& stops) {
+// The lord in whose mission the train halts at a station: the line's first on its northern side, its second on the
+// southern, as the boards over the terminus's platforms say.
+int lord_served(const Station& station) {
+    return 2 * station.line + (station.return_point.y == kSouthSide);
+}
+
+constexpr int kAcrossDoors = kTrainDoorWidth * kCellRepeat / kCellSize;  // the repeat of a sprite as wide as a doorway
+
+// Paints a floor sprite on the edge of each platform beside the train's doors when they halt at a column: `inset` from
+// the edge's middle toward the track, and its top to the track.
+void paint_by_doors(Level& level, int column, int32_t inset, int16_t tile, uint8_t repeat_down) {
+    for (const Point2 to_track : {kSouth, kNorth}) {  // from the northern edge, then from the southern
+        const Point2 cell{column, to_track == kSouth ? kTrackRow - 1 : kTrackRow + 2};
+        if (level.plan().place(cell) != '_') continue;
+        spriterec& paint = level.add_sprite(centre_of(cell) + to_track * inset, tile, kAcrossDoors);
+        paint.yrepeat = repeat_down;
+        paint.cstat = kSpriteFloor;
+        paint.ang = angle_of(to_track);
+    }
+}
+
+// A painted box on the edge of the platform in front of each doorway, wherever the train halts beside one. In front
+// of the box of a station, the name of the lord in whose mission alone the train halts there: a player of the other
+// mission on the same line waits there in vain.
+void mark_doors(Level& level, const std::vector<TrainStop>& stops, int line) {
     constexpr int32_t kDepth = kHalfCell;
-    constexpr int kAcross = kTrainDoorWidth * kCellRepeat / kCellSize, kDown = kDepth * kCellRepeat / kCellSize;
     for (const TrainStop& stop : stops) {
-        for (const Point2 to_track : {kSouth, kNorth}) {  // from the northern edge, then from the southern
-            const Point2 cell{stop.column, to_track == kSouth ? kTrackRow - 1 : kTrackRow + 2};
-            if (level.plan().place(cell) != '_') continue;
-            spriterec& mark =
-                level.add_sprite(centre_of(cell) + to_track * (kHalfCell - kDepth / 2), DoorMark, kAcross);
-            mark.yrepeat = kDown;
-            mark.cstat = kSpriteFloor;
-            mark.ang = angle_of(to_track);
+        paint_by_doors(level, stop.column, kHalfCell - kDepth / 2, DoorMark, kDepth * kCellRepeat / kCellSize);
+        for (const Station& station : kStations) {
+            if (station.line != line || station.map != stop.map) continue;
+            paint_by_doors(level, stop.column, -kHalfCell / 2, Sign::FirstStopOnlyFor + lord_served(station),
+                           kAcrossDoors);
         }
     }
 }
@@ -239,7 +258,7 @@ Level subway(int line) {
         if (station.line == line) stops.push_back({cell_at(station.return_point).x, station.map});
     }
     add_train(level, {kTrainStart, kTrackRow}, stops);
-    mark_doors(level, stops);
+    mark_doors(level, stops, line);
 
     for (const Station& station : kStations) {
         if (station.line == line) level.swap_rooms(level.map().room_at(station.return_point), station.return_sector);

@@ -24,7 +24,7 @@ NNI5I IbI IrNN######G G . . .i. .i. . G G ####U9UbU ####
 NNNNNNJJNNNNNN######G*G . . //~ \\. . G*G ##############
 QQO9O O O O6O ######G G . . ~ P ~ . . G G ##############
 QQO OaO*O OaO Oh####====. . \\~ //. . G Gb##############
-QQO V V O V V O ####====.a. . . . .a. LL##WjW W ########
+QQO V V O V V O ####====.a. . . . . .aLL##WjW W ########
 QQO O8O O O8OuO ####====. . . . . . . .4####TT##########
 QQO O O*O O O*O ####. . . .i. .*. .i. . . H H*H HaH ####
 QQO V V O V V O DDH . . . . . . . . . . . H H H H Hf####
@@ -59,7 +59,7 @@ constexpr std::string_view kCitadel = R"(
 ####WeW W WdW ########HfH H H H H H6H Hh########W WdW W We####
 ######################\\H H H H H H H //######################
 ##########MMMMGGMMMMMMGGMMMMGGDDGGMMMMGGMMMMMMGGMMMM##########
-##########MM~ ~ ~ O ~ ~ .1.a. . . .a.1~ ~ O ~ ~ ~ MM##########
+##########MM~ ~ ~ O ~ ~ .1. .a. .a. .1~ ~ O ~ ~ ~ MM##########
 ##########CC~7~ ~ ~ ~ ~ \\. . . . . //~ ~ ~ ~ ~ ~7CC##########
 ##########CC~ ~ ~ ~ ~ ~ ~ ~ .*. .*~ ~ ~ ~ ~ ~ ~ ~ CC##########
 ##########CC~ ~ ~ O ~ ~ ~ ~ . . . ~ ~ ~ ~ O ~ ~ ~ CC##########
@@ -77,9 +77,10 @@ Level offices(const District& district) {
     const Place office = room({OfficeWall, carpet, CeilingTiles}, 0, kStorey, 6);
     const Place terrace = room({GlassTower, Gravel, district.sky}, kStorey, 64, 6);
     return build_district(
-        district, kOffices, {.subway_floor = -6, .exit_floor = kStorey},
+        district, with_border(kOffices, ".", "~", ';'), {.subway_floor = -6, .exit_floor = kStorey},
         {{{'.', atrium},
           {'~', atrium.pool()},
+          {';', atrium.tagged(SectorTag::NoActors)},
           {'P', atrium.raised(24, district.dressed(VirtualCircuit, Hedge))},
           {'G', atrium.raised(kStorey, WoodPanels).floored(carpet).walled(WoodPanels).fenced(Railing, ".")},
           {'F', room({WoodPanels, PlatformTiles, CeilingTiles}, 0, 20, 5)},
@@ -121,8 +122,9 @@ Level citadel(const District& district) {
     const Place throne_room = room({Marble, RedCarpet, CeilingGirders}, 0, 56, 7);
     const Place tower = causeway.at(24, 64).floored(TreadPlate);
     return build_district(
-        district, kCitadel, {},
+        district, with_border(kCitadel, ".", "~", ';'), {},
         {{{'.', causeway.raised(0, Rock)},
+          {';', causeway.raised(0, Rock).tagged(SectorTag::NoActors)},
           {'~', causeway.acid(5)},
           {'O', causeway.raised(48, VirtualCircuit)},
           {'C', causeway.skyline(kStorey, Rock)},

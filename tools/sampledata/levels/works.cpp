@@ -187,11 +187,12 @@ Level depot(const District& district) {
     const auto containers = [&](const Place& on, float high, uint8_t tint) {
         return on.raised(high * kStorey, Container, tint).floored(Corrugated);
     };
-    return build_district(district, kDepot, {.subway_floor = -6, .exit_floor = 12},
+    return build_district(district, with_border(kDepot, "~", "^_", ';'), {.subway_floor = -6, .exit_floor = 12},
                           {{{'.', yard},
                             {'T', yard.floored(Asphalt)},
                             {'_', yard.raised(0, StoneBlocks).floored(Pavement).tagged(SectorTag::OffLimits)},
                             {'~', harbour},
+                            {';', harbour.tagged(SectorTag::NoActors)},  // by the ramp and the quay
                             {'Z', harbour.tagged(0).skyline(harbour.floor + 0.25f, Water)},
                             {'E', deck.fenced(Railing, "~")},
                             {'N', facade(OfficeWindow)},
