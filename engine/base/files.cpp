@@ -22,6 +22,7 @@ bool write_all(int descriptor, ByteSpan bytes) {
     while (!bytes.empty()) {
         const ssize_t written = write(descriptor, bytes.data(), bytes.size());
         if (written < 0 && errno == EINTR) continue;
+        if (written == 0) errno = ENOSPC;  // a regular file takes no bytes only when the disk is full
         if (written <= 0) return false;
         bytes = bytes.subspan(written);
     }
@@ -66,10 +67,17 @@ mode_t current_umask() {
 bool replace_file(const std::string& path, ByteSpan bytes, mode_t mode) {
     std::error_code error;
     const std::filesystem::path target = std::filesystem::weakly_canonical(path, error);
-    if (error) return false;
+    if (error) {
+        errno = error.value();
+        return false;
+    }
 
     if (struct stat old{}; stat(target.c_str(), &old) == 0) {
-        if (!S_ISREG(old.st_mode) || access(target.c_str(), W_OK) != 0) return false;
+        if (!S_ISREG(old.st_mode)) {
+            errno = S_ISDIR(old.st_mode) ? EISDIR : EINVAL;
+            return false;
+        }
+        if (access(target.c_str(), W_OK) != 0) return false;
         mode = old.st_mode & ACCESSPERMS;
     } else {
         mode &= ~current_umask();  // the temporary is made private, so the mask is applied by hand
@@ -85,6 +93,8 @@ bool replace_file(const std::string& path, ByteSpan bytes, mode_t mode) {
         std::rename(temporary.c_str(), target.c_str()) == 0) {
         return true;
     }
+    const int reason = errno;
     unlink(temporary.c_str());
+    errno = reason;
     return false;
 }
