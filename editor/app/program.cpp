@@ -109,9 +109,11 @@ bool map_exists(const std::string& path) {
     return static_cast<bool>(OpenResource(path, map_search_mode()));
 }
 
-std::string unused_board_name() {
-    std::string name = kNewBoardName;
-    for (int number = 2; map_exists(name); ++number) name = format_text("newboard%d.map", number);
+// Beside the map at `path`, which a new board stands in for.
+std::string unused_board_name(const std::string& path) {
+    const std::string folder = path.substr(0, path.size() - file_name_of(path).size());
+    std::string name = folder + kNewBoardName;
+    for (int number = 2; map_exists(name); ++number) name = folder + format_text("newboard%d.map", number);
     return name;
 }
 
@@ -123,7 +125,7 @@ void begin_new_board() {
     if (map_exists(boardfilename)) {
         // The file is there but was refused. Under its name, the first save would destroy it.
         wrenkprintf("%s: Invalid map format.\n", boardfilename.c_str());
-        boardfilename = unused_board_name();
+        boardfilename = unused_board_name(boardfilename);
         board_stands_in = true;
     }
     empty_the_board();

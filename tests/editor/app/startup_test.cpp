@@ -130,6 +130,20 @@ TEST(EditorStart, OpensAndSavesAMapByAPathFromTheFolderItWasStartedIn) {
     EXPECT_FALSE(std::filesystem::exists(editor.folder() / "data-home/QVKorvax/my map.map"));
 }
 
+// The board that stands in for a map that could not be read is saved beside it, under a name that says so.
+TEST(EditorStart, SavesTheBoardForAnUnreadableMapFromTheStartFolderBesideIt) {
+    SmallEditor editor;
+    start_outside_the_user_folder("maps");
+    put_file("bad.map", "not a map");
+    editor.start({"bad"});
+    EXPECT_EQ(message_line(), "New board: bad.map could not be read.");
+    editor.press(kKeyEscape);
+    editor.type("s");
+    EXPECT_EQ(message_line(), "Board saved as newboard.map.");
+    EXPECT_TRUE(std::filesystem::exists(editor.folder() / "maps/newboard.map"));
+    EXPECT_EQ(file_text(editor.folder() / "maps/bad.map"), "not a map");
+}
+
 // Sector 2 has no walls, and four sprites: a save cannot keep them, and says so before it leaves them out.
 TEST(EditorStart, SaysWhatADamagedMapLacksAndAsksBeforeASaveLeavesItOut) {
     SmallEditor editor;
