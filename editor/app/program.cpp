@@ -55,14 +55,17 @@ bool ask_for_video_settings() {
 }
 
 // Names on the command line are the user's, from the folder that the editor was started in, which ExtInit may have
-// left for the per-user folder. A name with folders in it can mean only that place; a bare name means it only when a
-// file of that name is there, because a map or group file of the game's data is named by its name alone too.
+// left for the per-user folder. A name means that place when a file of that name is there, or, for a new map, when the
+// folder that it names is; otherwise it is left to the search path, since the game's data names its files so too.
 std::string from_start_folder(const std::filesystem::path& start_folder, const std::string& name) {
     if (name.empty() || name.starts_with('/')) return name;
-    const std::string there = (start_folder / name).lexically_normal().string();
+    const std::filesystem::path there = (start_folder / name).lexically_normal();
     std::error_code error;
-    if (name.find('/') == std::string::npos && !std::filesystem::exists(there, error)) return name;
-    return there.size() <= kLongestPath ? there : name;
+    const bool in_a_folder = name.find('/') != std::string::npos;
+    if (!std::filesystem::exists(there, error) &&
+        !(in_a_folder && std::filesystem::is_directory(there.parent_path(), error)))
+        return name;
+    return there.string().size() <= kLongestPath ? there.string() : name;
 }
 
 void take_names_from_start_folder(const std::filesystem::path& start_folder, CommandLine& command_line) {
