@@ -2,6 +2,7 @@
 #include "editor/app/program.h"
 
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 
 #include "common/video/saved_video_mode.h"
@@ -53,8 +54,33 @@ bool ask_for_video_settings() {
     return true;
 }
 
+// Names on the command line are the user's, from the folder that the editor was started in, which ExtInit may have
+// left for the per-user folder. A name means that place when a file of that name is there, or, for a new map, when the
+// folder that it names is; otherwise it is left to the search path, since the game's data names its files so too.
+std::string from_start_folder(const std::filesystem::path& start_folder, const std::string& name) {
+    if (name.empty() || name.starts_with('/')) return name;
+    const std::filesystem::path there = (start_folder / name).lexically_normal();
+    std::error_code error;
+    const bool in_a_folder = name.find('/') != std::string::npos;
+    if (!std::filesystem::exists(there, error) &&
+        !(in_a_folder && std::filesystem::is_directory(there.parent_path(), error)))
+        return name;
+    return there.string().size() <= kLongestPath ? there.string() : name;
+}
+
+void take_names_from_start_folder(const std::filesystem::path& start_folder, CommandLine& command_line) {
+    std::error_code error;
+    if (start_folder.empty() || std::filesystem::current_path(error) == start_folder) return;
+    command_line.map_path = from_start_folder(start_folder, command_line.map_path);
+    for (std::string& name : command_line.group_files) name = from_start_folder(start_folder, name);
+}
+
 void add_group_files(const std::vector<std::string>& group_files) {
     for (const std::string& name : group_files) {
+        if (!findfrompath(name)) {
+            wrenkprintf("Not adding %s: there is no such file.\n", name.c_str());
+            continue;
+        }
         wrenkprintf("Adding %s\n", name.c_str());
         initgroupfile(name);
     }
@@ -86,9 +112,11 @@ bool map_exists(const std::string& path) {
     return static_cast<bool>(OpenResource(path, map_search_mode()));
 }
 
-std::string unused_board_name() {
-    std::string name = kNewBoardName;
-    for (int number = 2; map_exists(name); ++number) name = format_text("newboard%d.map", number);
+// Beside the map at `path`, which a new board stands in for.
+std::string unused_board_name(const std::string& path) {
+    const std::string folder = path.substr(0, path.size() - file_name_of(path).size());
+    std::string name = folder + kNewBoardName;
+    for (int number = 2; map_exists(name); ++number) name = folder + format_text("newboard%d.map", number);
     return name;
 }
 
@@ -100,7 +128,8 @@ void begin_new_board() {
     if (map_exists(boardfilename)) {
         // The file is there but was refused. Under its name, the first save would destroy it.
         wrenkprintf("%s: Invalid map format.\n", boardfilename.c_str());
-        boardfilename = unused_board_name();
+        boardfilename = unused_board_name(boardfilename);
+        board_stands_in = true;
     }
     empty_the_board();
     const OverheadVisit visit = overheadeditor(notice);
@@ -111,7 +140,11 @@ void begin_new_board() {
 void open_first_board() {
     reset_extra_fields();
     wm_setwindowtitle(kNewBoardTitle);
-    if (!load_board(boardfilename)) begin_new_board();
+    if (!load_board(boardfilename)) {
+        begin_new_board();
+    } else if (const auto damage = damage_notice()) {
+        post_notice(*damage);
+    }
     totalclock = lockclock = 0;
 }
 
@@ -130,19 +163,22 @@ int app_main(int argc, const char* const* argv) {
     wm_allowbackgroundidle(true);
     editstatus = 1;
 
-    const CommandLine command_line = read_command_line({argv + 1, argv + argc});
+    CommandLine command_line = read_command_line({argv + 1, argv + argc});
     if (command_line.wants_help) {
         show_command_line_help();
         return EXIT_SUCCESS;
     }
-    boardfilename = command_line.map_path;
 
+    std::error_code no_folder;
+    const std::filesystem::path start_folder = std::filesystem::current_path(no_folder);
     const int started = ExtInit();
     if (started == kEngineFailed) {
         wrenksetlogfile("wrenk.log");  // the failure came before the log was opened, and it is what the log must hold
         if (const auto failure = take_engine_failure()) write_to_log_file((*failure + '\n').c_str());
         return kEngineFailed;
     }
+    take_names_from_start_folder(start_folder, command_line);
+    boardfilename = command_line.map_path;
     const bool ask = started == kNoSettingsFile || forcesetup || command_line.wants_setup;
     if (ask && !ask_for_video_settings()) return EXIT_SUCCESS;
 

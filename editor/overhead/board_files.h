@@ -1,12 +1,17 @@
 // Loading and saving the board. Prompts and messages are the caller's: a save asks through the function it is given.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
 // Replaces the world and its extension records, makes the path `boardfilename` and puts the camera at the map's start.
-// False, with nothing changed, when neither loader takes the file.
+// False, with nothing changed, when neither loader takes the file. A map with sectors that a save would drop is taken,
+// and the log says what is wrong with it.
 bool load_board(std::string path);
+
+// For the screen after a load: what is wrong with the board that a save would drop. None for a whole board.
+std::optional<std::string> damage_notice();
 
 // True for a path at which a load found a map, loose or packed, that neither loader took, or missed one in a group
 // file that was refused as damaged. The path is where a save of that map would go. What it holds may yet be recovered,
@@ -18,8 +23,9 @@ bool is_unreadable_file(const std::string& path);
 using ConfirmSave = bool (*)(std::string_view question);
 
 // Tidies the map and writes it with its appendix, in the format that `mapversion` names, and clears `asksave`. Over a
-// file that could not be read it first asks `confirm` "Replace unreadable NAME? (Y/N)". False, with any old file still
-// whole, when the answer is no or the file cannot be written.
+// file that could not be read it first asks `confirm` "Replace unreadable NAME? (Y/N)"; over one that was read with
+// sectors that have no walls, which a tidied board no longer holds, "Drop sector N and M sprites? (Y/N)". False, with
+// any old file still whole, when the answer is no or the file cannot be written; the log then says why.
 bool save_board_to(const std::string& path, ConfirmSave confirm);
 
 // The board's own name; in the game's file system, without its folders.
@@ -27,3 +33,8 @@ std::string board_save_path();
 
 // Saves under that name.
 bool save_board(ConfirmSave confirm);
+
+// What a mode shows after a save: "Board saved.", naming the file when the editor chose its name; "Board NOT saved!",
+// followed by the reason when the file could not be written.
+std::string saved_message(const std::string& path);
+std::string not_saved_message();

@@ -120,6 +120,7 @@ void new_board(OverheadMode& mode) {
         ExtNewMap();
         updatenumsprites();
         boardfilename = kNewBoardName;
+        board_stands_in = false;
         wm_setwindowtitle(kNewBoardTitle);
         start_afresh(mode);
         mode.visit.start_position_set = false;
@@ -148,8 +149,9 @@ bool load_selected_board(OverheadMode& mode) {
     set_highlighted_sectors(append_sector_group(luggage));
     relink_sectors(highlightsector);
     if (!highlightsector.empty()) asksave = true;
-    show_message_now(mapversion < kNewBoardVersion ? format_text("Old map (v%d) loaded successfully.", mapversion)
-                                                   : "Map loaded successfully.");
+    show_message_now(damage_notice().value_or(mapversion < kNewBoardVersion
+                                                  ? format_text("Old map (v%d) loaded successfully.", mapversion)
+                                                  : "Map loaded successfully."));
     return true;
 }
 
@@ -181,7 +183,7 @@ bool save_linked(OverheadMode& mode, const std::string& path) {
     tidy_map(mode);
     const bool saved = save_board_to(path, [](std::string_view question) { return confirm(question); });
     cut_loose(highlightsector);
-    show_message_now(saved ? "Board saved." : "Board NOT saved!");
+    show_message_now(saved ? saved_message(path) : not_saved_message());
     return saved;
 }
 
@@ -214,6 +216,7 @@ void save_as(OverheadMode& mode) {
     show_message_now(format_text("Saving to %s...", std::string(file_name_of(*path)).c_str()));
     if (!save_linked(mode, *path)) return;
     boardfilename = *path;
+    board_stands_in = false;
     wm_setwindowtitle(path->c_str());
     pathsearchmode = kLocalFileSystem;
 }

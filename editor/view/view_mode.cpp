@@ -42,7 +42,7 @@ bool user_quits() {
     const auto confirm = [](std::string_view question) { return ask(question) == Answer::Yes; };
     if (save_board(confirm)) return true;
     drop_pick();  // tidying the map for the save may have renumbered it
-    post_notice("Board NOT saved!");
+    post_notice(not_saved_message());
     return false;
 }
 

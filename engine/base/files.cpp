@@ -22,6 +22,7 @@ bool write_all(int descriptor, ByteSpan bytes) {
     while (!bytes.empty()) {
         const ssize_t written = write(descriptor, bytes.data(), bytes.size());
         if (written < 0 && errno == EINTR) continue;
+        if (written == 0) errno = ENOSPC;  // a regular file takes no bytes only when the disk is full
         if (written <= 0) return false;
         bytes = bytes.subspan(written);
     }

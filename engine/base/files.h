@@ -49,5 +49,5 @@ inline constexpr mode_t kAsUmaskAllows = 0666;  // for what is made to be shared
 // holds either the whole old file or the whole new one. Use it for every file that holds a user's work.
 //
 // `mode` is for a new file, less the umask; an existing one keeps its own, and is refused when it is write-protected.
-// A symbolic link is followed, not replaced. On failure errno says why.
+// A symbolic link is followed, not replaced. On failure `errno` says why.
 [[nodiscard]] bool replace_file(const std::string& path, ByteSpan bytes, mode_t mode = kOwnerOnly);

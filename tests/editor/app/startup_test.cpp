@@ -11,6 +11,7 @@
 #include "engine/platform/video.h"
 #include "engine/resource/group_file.h"
 #include "engine/scene/view.h"
+#include "engine/world/map_file.h"
 #include "tests/editor/small_editor.h"
 #include "tests/support/full_disk.h"
 #include "tests/support/text_matchers.h"
@@ -30,11 +31,13 @@ TEST(EditorStart, HelpEndsItBeforeAnythingIsWritten) {
     EXPECT_FALSE(std::filesystem::exists("wrenk.log"));
 }
 
-TEST(EditorStart, FindsAMapInAnExtraGroupFile) {
+TEST(EditorStart, FindsAMapInAnExtraGroupFileAndNamesOneThatIsNotThere) {
     SmallEditor editor;
     put_file("more.grp", sampledata::group_file({{"packed.map", room_and_alcove().file(6)}}));
-    editor.start({"-g", "more.grp", "packed"});
+    editor.start({"-g", "nosuch.grp", "-g", "more.grp", "packed"});
     EXPECT_THAT(editor.output(), HasSubstr("Adding more.grp\n"));
+    EXPECT_THAT(editor.output(), HasSubstr("Not adding nosuch.grp: there is no such file.\n"));
+    EXPECT_THAT(editor.output(), testing::Not(HasSubstr("Adding nosuch.grp")));
     EXPECT_EQ(numsectors, 2);
     EXPECT_EQ(mapversion, 6);
     EXPECT_EQ(start_place(), camera_place());
@@ -117,6 +120,112 @@ TEST_P(UnreadableGroup, IsNamedWithItsReasonInTheFatalMessageOnEveryOutput) {
     EXPECT_THAT(file_text("wrenk.log"), HoldsOnce(message));
 }
 
+// The editor works in the per-user folder, which holds the data here, and is started in another.
+void start_outside_the_user_folder(const std::filesystem::path& start_folder) {
+    std::remove("user_profiles_disabled");
+    const std::filesystem::path user_folder = "data-home/QVKorvax";
+    std::filesystem::create_directories(user_folder);
+    for (const char* name : {"stuff.dat", "NAMES.H", "palette.dat", "tiles000.art"})
+        std::filesystem::rename(name, user_folder / name);
+    std::filesystem::create_directories(start_folder);
+    std::filesystem::current_path(start_folder);
+}
+
+TEST(EditorStart, OpensAMapByItsBareNameFromTheFolderItWasStartedIn) {
+    SmallEditor editor;
+    start_outside_the_user_folder("maps");
+    put_file("mine.map", room_and_alcove().file(7));
+    put_file("more.grp", sampledata::group_file({{"blip.voc", {1}}}));
+    editor.start({"-g", "more.grp", "mine"});
+    editor.run_frames(2);
+    ASSERT_EQ(editor.exit_status(), std::nullopt);
+    EXPECT_EQ(std::filesystem::current_path(), editor.folder() / "data-home/QVKorvax");
+    EXPECT_EQ(qsetmode, kVideoState3d);
+    EXPECT_EQ(numsectors, 2);
+    EXPECT_EQ(boardfilename, (editor.folder() / "maps/mine.map").string());
+    EXPECT_THAT(editor.output(), HasSubstr("Adding " + (editor.folder() / "maps/more.grp").string() + "\n"));
+}
+
+// The change is saved where the map came from, and nothing is left in the per-user folder.
+TEST(EditorStart, OpensAndSavesAMapByAPathFromTheFolderItWasStartedIn) {
+    SmallEditor editor;
+    put_file("en/my map.map", one_room().file(7));
+    start_outside_the_user_folder("fr");
+    editor.start({"../en/my map.map"});
+    editor.run_frames(2);
+    ASSERT_EQ(qsetmode, kVideoState3d);
+    ASSERT_EQ(numsectors, 1);
+    editor.point_at_pixel(320, kFloorRow);
+    editor.press(kKeyPageUp);
+    editor.press(kKeyEscape);
+    editor.press(kKeyY);
+    editor.press(kKeyY);
+    ASSERT_EQ(editor.run_to_end(), 0);
+
+    MapStart start;
+    ASSERT_EQ(load_map_image(file_bytes(editor.folder() / "en/my map.map"), start), 0);
+    EXPECT_EQ(sector[0].floorz, 7168);
+    EXPECT_FALSE(std::filesystem::exists(editor.folder() / "data-home/QVKorvax/my map.map"));
+}
+
+// The board that stands in for a map that could not be read is saved beside it, under a name that says so.
+TEST(EditorStart, SavesTheBoardForAnUnreadableMapFromTheStartFolderBesideIt) {
+    SmallEditor editor;
+    start_outside_the_user_folder("maps");
+    put_file("bad.map", "not a map");
+    editor.start({"bad"});
+    EXPECT_EQ(message_line(), "New board: bad.map could not be read.");
+    editor.press(kKeyEscape);
+    editor.type("s");
+    EXPECT_EQ(message_line(), "Board saved as newboard.map.");
+    EXPECT_TRUE(std::filesystem::exists(editor.folder() / "maps/newboard.map"));
+    EXPECT_EQ(file_text(editor.folder() / "maps/bad.map"), "not a map");
+}
+
+// Sector 2 has no walls, and four sprites: a save cannot keep them, and says so before it leaves them out.
+TEST(EditorStart, SaysWhatADamagedMapLacksAndAsksBeforeASaveLeavesItOut) {
+    SmallEditor editor;
+    sampledata::MapBuilder map = room_and_alcove();
+    map.add_sprite({1024, 1024}, 1);
+    sampledata::MapRecords records = map.build();
+    sectorrec empty = records.sectors.front();
+    empty.wallptr = 0;
+    empty.wallnum = 0;
+    records.sectors.push_back(empty);
+    for (int i = 0; i < 4; ++i) {
+        spriterec thing = records.sprites.front();
+        thing.sectnum = 2;
+        records.sprites.push_back(thing);
+    }
+    put_file("broken.map", sampledata::map_file(records, 7));
+    const Bytes before = file_bytes("broken.map");
+    editor.start({"broken"});
+    editor.run_frames(2);
+    EXPECT_EQ(top_line(), "Damaged map: sector 2 has no walls.");
+    EXPECT_THAT(editor.output(), HasSubstr("broken.map is damaged: a sector without walls (2), holding 4 sprites. A "
+                                           "save leaves them out.\n"));
+
+    editor.switch_mode();
+    editor.press(kKeyEscape);
+    editor.type("s");
+    EXPECT_EQ(message_line(), "Drop sector 2 and 4 sprites? (Y/N)");
+    editor.type("n");
+    EXPECT_EQ(message_line(), "Board NOT saved!");
+    EXPECT_EQ(file_bytes("broken.map"), before);
+
+    editor.press(kKeyEscape);
+    editor.type("s");
+    editor.type("y");
+    EXPECT_EQ(message_line(), "Board saved.");
+    editor.press(kKeyEscape);
+    editor.type("s");
+    EXPECT_EQ(message_line(), "Board saved.");
+    MapStart start;
+    ASSERT_EQ(load_map_image(file_bytes("broken.map"), start), 0);
+    EXPECT_EQ(numsectors, 2);
+    EXPECT_EQ(sprites_in_saved_order().size(), 1u);
+}
+
 TEST(EditorStart, AMapThatItCannotReadIsNeverSavedOver) {
     SmallEditor editor;
     put_file("precious.map", "from a later version");
@@ -124,7 +233,7 @@ TEST(EditorStart, AMapThatItCannotReadIsNeverSavedOver) {
     editor.start({"precious"});
     editor.press(kKeyEscape);
     editor.type("s");
-    EXPECT_EQ(message_line(), "Board saved.");
+    EXPECT_EQ(message_line(), "Board saved as newboard2.map.");
     EXPECT_EQ(file_text("precious.map"), "from a later version");
     EXPECT_EQ(file_text("newboard.map"), "yesterday's work");
     EXPECT_TRUE(std::filesystem::exists("newboard2.map"));
@@ -377,7 +486,7 @@ TEST(EditorQuit, AFailedSaveKeepsTheEditorAndTheOldFile) {
         editor.press(kKeyY);
     }
     EXPECT_EQ(editor.exit_status(), std::nullopt);
-    EXPECT_EQ(top_line(), "Board NOT saved!");
+    EXPECT_EQ(top_line(), "Board NOT saved! File too large.");
     EXPECT_TRUE(asksave);
     EXPECT_EQ(file_bytes("room.map"), before);
 

@@ -160,7 +160,7 @@ TEST(OverheadFiles, SaveAsRenamesTheBoardOnlyWhenItSucceeds) {
 
     choose_files({"nowhere/level"});
     editor.menu("a");
-    EXPECT_EQ(message_line(), "Board NOT saved!");
+    EXPECT_EQ(message_line(), "Board NOT saved! No such file or directory.");
     EXPECT_EQ(boardfilename, "redkey.map");
 
     choose_files({std::string(1021, 'x'), "level.MAP"});
@@ -176,7 +176,7 @@ TEST(OverheadFiles, QuittingWaitsForASaveThatWorks) {
     std::filesystem::create_directory("room.map");
     editor.menu("qyy");
     ASSERT_FALSE(editor.exit_status());
-    EXPECT_EQ(message_line(), "Board NOT saved!");
+    EXPECT_EQ(message_line(), "Board NOT saved! Is a directory.");
     EXPECT_TRUE(asksave);
 
     std::filesystem::remove("room.map");
