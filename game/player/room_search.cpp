@@ -463,7 +463,8 @@ void find_room(int player, bool by_ceiling) {
     if (by_ceiling) need.floor = heights_around(centre, need.z, last).florz;
     // Its cost is bounded: 1 + 64 x 64 probes within 1024, and a bisection of 4 probes for each way that fits, paid
     // only while he is forced out; most probes end at the cheap tests. With nowhere to go, in a closet among 91
-    // crates too high to climb and 9 posts, a tic costs about 0.17 ms (the `tic_squeezed` row of `make bench`).
+    // crates too high to climb and 9 posts, a tic took 0.10 ms where the fill yardstick took 2.2 ms (the
+    // `tic_squeezed` row of `make bench`: 0.045).
     RoomFinder finder(centre, last, need);
     if (const std::optional<Place> room = finder.search()) return stand_at(player, *room);
     if (const std::optional<Place> back = finder.way_back()) return stand_at(player, *back);
