@@ -519,7 +519,7 @@ TEST(MoversMeetingAPlayer, PutHimOnlyWhereHeCouldHaveWalked) {
          },
          40,
          [](int tic, Point2 was) {
-             EXPECT_EQ(posy[0], 0) << "tic " << tic << " at " << posx[0] << " in " << cursectnum[0] << " z " << posz[0];
+             EXPECT_EQ(posy[0], 0) << "tic " << tic;
              EXPECT_LE(std::abs(posx[0] - was.x), 40) << "tic " << tic;  // pushmove goes in steps of 8
          },
          [&] {
