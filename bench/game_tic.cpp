@@ -1,4 +1,5 @@
-// One game tic in a busy level: 200 actors after the player, and 50 sectors on the move.
+// One game tic in a busy level: 200 actors after the player, and 50 sectors on the move. And one tic of a player
+// squeezed where there is no room for him at all, which the search for room weighs in full every tic.
 #include <benchmark/benchmark.h>
 
 #include "bench/support/ratio.h"
@@ -94,5 +95,60 @@ void tic(benchmark::State& state) {
 BENCHMARK(tic);
 
 const Ratio kTic{"tic", "tic", kFillYardstick, 0.5, 1.0 / kTicsPerRound};
+
+// A closet narrower than he is, walled in by 240 and more of solid, in the middle of a yard crowded with 91 crates
+// too high to climb, 100 apart, which is narrower than he is too; a blocking post stands in every ninth gap.
+sampledata::MapBuilder crowded_closet() {
+    constexpr int kCratesPerSide = 10;
+    constexpr int32_t kCrate = 128, kPitch = kCrate + 100, kHalf = kCratesPerSide * kPitch / 2;
+    constexpr sampledata::RoomLook kGround{.ceilingz = -65536, .floorz = 8192};
+    sampledata::MapBuilder map;
+    const int yard = map.add_room(sampledata::rectangle(-8192, -8192, 8192, 8192), kGround);
+    const auto corner = [&](int column) { return column * kPitch - kHalf; };
+    map.add_hole(yard, sampledata::rectangle(corner(3), corner(3), corner(5) + kCrate, corner(5) + kCrate));
+    const Point2 middle{corner(4) + kCrate / 2, corner(4) + kCrate / 2};
+    map.add_room(sampledata::rectangle(middle.x - 50, middle.y - 60, middle.x + 50, middle.y + 60), kGround);
+    map.set_start(middle, 0);
+    for (int number = 0; number < kCratesPerSide * kCratesPerSide; ++number) {
+        const int column = number % kCratesPerSide, row = number / kCratesPerSide;
+        if (column >= 3 && column <= 5 && row >= 3 && row <= 5) continue;
+        const int32_t x = corner(column), y = corner(row);
+        map.add_island(yard, sampledata::rectangle(x, y, x + kCrate, y + kCrate),
+                       {.ceilingz = -65536, .floorz = -8192});
+        if (number % 9 == 0) {
+            spriterec& post = map.add_sprite({x - 50, y - 50}, Tile::ThugWalk);
+            post.cstat = kSpriteBlocking;
+            post.yrepeat = 255;
+        }
+    }
+    return map;
+}
+
+void tic_squeezed(benchmark::State& state) {
+    const sampledata::MapBuilder map = crowded_closet();
+    tilesizx[Tile::ThugWalk] = tilesizy[Tile::ThugWalk] = 64;
+    initsingleplayers();
+    toggles[kToggleInvulnerable] = 1;
+    playersprite[0] = -1;
+    spriteXT.fill({});
+    const MapStart start = map.install();
+    prepare_classic_effects();
+    korpreptags();
+    posx[0] = start.x;
+    posy[0] = start.y;
+    posz[0] = start.z;
+    cursectnum[0] = start.sectnum;
+    waterfountainwall[0] = -1;
+    initplayersprite(0);
+
+    for (auto _ : state) {
+        movethings();
+        domovethings();
+    }
+    if (posx[0] != start.x || posy[0] != start.y) state.SkipWithError("he found room");
+}
+BENCHMARK(tic_squeezed);
+
+const Ratio kTicSqueezed{"tic_squeezed", "tic_squeezed", kFillYardstick, 0.5};
 
 }  // namespace

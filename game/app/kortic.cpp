@@ -102,13 +102,14 @@ void domovethings() {
     remember_positions_for_interpolation();
     record_tic();
     lockclock += kTicksPerTic;
+    PerPlayer<WalkOutcome> walked{};
     for (int player : connected_players()) {
-        processinput(player);
+        walked[player] = processinput(player);
         touch_items(player);
     }
     doanimations();
     tagcode();
-    for (int player : connected_players()) make_room_after_movers(player);
+    for (int player : connected_players()) make_room_after_movers(player, walked[player]);
     statuslistcode();
     checkmasterslaveswitch();
 }

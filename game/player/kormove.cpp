@@ -43,7 +43,6 @@ constexpr Speed kTurnRate = {3, 4};      // sixteenths of an angle unit a tic, f
 constexpr int32_t kGravity = 97;
 constexpr int32_t kJumpHeight = 10240;
 constexpr int32_t kCrouchDepth = 6144;
-constexpr int32_t kHeadroom = 4096;  // with less above the eye, the player ducks
 constexpr int32_t kCrushingGap = 2048;
 constexpr int32_t kWadingEyeHeight = 2048;
 constexpr int32_t kCurrentDepth = 2560;  // the water carries a player whose eye is this near its floor
@@ -112,14 +111,14 @@ void walk(int player, const SyncRecord& input) {
 
 // A squeezed body overlaps the walls round it, and clipmove lets it through them, deeper into a closing door or into
 // the void. When pushmove cannot free him where his walk took him, or takes him out of the map, he goes back to where
-// he stood before he walked, and is hurt only when pushmove cannot free him there either; the search for room after
-// the movers of the tic finds a squeezed player a place.
-void push_out_of_walls(int player, Point2 before_walk, int16_t sector_before_walk) {
+// he stood before he walked, and is hurt only when pushmove cannot free him there either; the step after the movers
+// of the tic finds a squeezed player a place, and takes on one whom pushmove nudged off the walls.
+Push push_out_of_walls(int player, Point2 before_walk, int16_t sector_before_walk) {
     int pushed = -1;
     const Point2 walked_to{posx[player], posy[player]};
     if (is_valid_sector(cursectnum[player]))
         pushed = pushmove(posx[player], posy[player], posz[player], cursectnum[player], kPlayerBody, kClipMovement);
-    if (pushed == 0 && Point2{posx[player], posy[player]} != walked_to) note_pushed_off_walls(player);
+    Push push = pushed == 0 && Point2{posx[player], posy[player]} != walked_to ? Push::Nudged : Push::Free;
     if (pushed < 0 || !is_valid_sector(cursectnum[player])) {
         int32_t x = before_walk.x, y = before_walk.y;
         int16_t sectnum = sector_before_walk;
@@ -130,15 +129,18 @@ void push_out_of_walls(int player, Point2 before_walk, int16_t sector_before_wal
             x = before_walk.x;
             y = before_walk.y;
             sectnum = sector_before_walk;
-        } else if (Point2{x, y} != before_walk) {
-            note_pushed_off_walls(player);
         }
+        push = Point2{x, y} != before_walk ? Push::Nudged : Push::Free;
         posx[player] = x;
         posy[player] = y;
         cursectnum[player] = sectnum;
     }
-    if (pushed < 0) hurt_by_walls(player, kSqueezeDamage);
+    if (pushed < 0) {
+        hurt_by_walls(player, kSqueezeDamage);
+        push = Push::Squeezed;
+    }
     require_valid_sector(player, "game748");
+    return push;
 }
 
 // Fills globhiz and its companions. The player's own sprite must not count as something to stand on.
@@ -325,7 +327,7 @@ void enter_sector(int player) {
     if (eye_of(player) != entered_at) measure_surroundings(player);
 }
 
-void processinput(int player) {
+WalkOutcome processinput(int player) {
     if (player < 0 || player >= kMaxPlayers) crashgame("game712: Invalid player number (%d)", player);
     require_valid_sector(player, "game718");
     const SyncRecord& input = syncs[player];  // not a copy: a level that starts in this tic blanks it
@@ -333,8 +335,9 @@ void processinput(int player) {
     const Point2 before_walk{posx[player], posy[player]};
     const int16_t sector_before_walk = cursectnum[player];
     walk(player, input);
-    push_out_of_walls(player, before_walk, sector_before_walk);
+    WalkOutcome walked{.push = push_out_of_walls(player, before_walk, sector_before_walk)};
     measure_surroundings(player);
+    walked.upright = globloz - kEyeHeight >= globhiz + kHeadroom;
     if (cursectnum[player] != ocursectnum[player]) enter_sector(player);
     turn(player, input);
     if (health[player] < 0) wait_for_next_life(player);
@@ -344,4 +347,5 @@ void processinput(int player) {
     place_player_sprite(player);
     if (!is_valid_sector(cursectnum[player]) || globloz - globhiz < kCrushingGap) hurt_by_walls(player, kCrushDamage);
     act(player, input);
+    return walked;
 }

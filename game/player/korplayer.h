@@ -10,6 +10,7 @@
 #include "engine/net/transport.h"
 #include "engine/scene/camera.h"
 #include "engine/world/clipping.h"
+#include "game/player/room_search.h"
 
 template <class Value>
 using PerPlayer = std::array<Value, kMaxPlayers>;
@@ -17,6 +18,7 @@ using PerPlayer = std::array<Value, kMaxPlayers>;
 inline constexpr int32_t kEyeHeight = 8704;     // z units from the feet, where the sprite stands, up to the eye
 inline constexpr int32_t kEyeClearance = 1024;  // the nearest that the eye gets to a floor or a ceiling
 inline constexpr int32_t kBodyRadius = 128;     // the nearest that a player's centre gets to a wall
+inline constexpr int32_t kHeadroom = 4096;      // with less between the ceiling and his upright eye, he ducks
 inline constexpr int32_t kMaxHorizon = 200;
 inline constexpr int32_t kFullHealth = 1000;
 inline constexpr int32_t kFullStun = 1000;
@@ -88,8 +90,9 @@ inline Point3 eye_of(int player) {
 // Makes the present place and view those of the start of the tic.
 void remember_player_position(int player);
 
-// Applies the running tic's input to the player: movement, use, fire, the map key, death and respawn.
-void processinput(int player);
+// Applies the running tic's input to the player: movement, use, fire, the map key, death and respawn. Returns what
+// his walk did, for the step after the movers of the tic.
+WalkOutcome processinput(int player);
 
 // Enters the sector that the player is in, as walking into it would: its exit, trigger, teleport, water and sound.
 // Where that takes him elsewhere, the heights above and below him are measured again.

@@ -1,12 +1,13 @@
-// Room to stand, when the walls have moved: after the doors, trains and other movers of a tic, the search for a place
-// for a player whom they left in a wall or in no sector.
+// Room to stand, when the walls have moved: after the doors, trains and other movers of a tic, what becomes of a
+// player whom they met.
 #include "game/player/room_search.h"
 
 #include <algorithm>
 #include <array>
+#include <bitset>
+#include <climits>
 #include <optional>
 #include <span>
-#include <utility>
 
 #include "common/map_tags.h"
 #include "engine/world/clipping.h"
@@ -14,20 +15,31 @@
 #include "engine/world/shapes.h"
 #include "engine/world/sprite_lists.h"
 #include "game/player/korplayer.h"
+#include "game/sectors/vehicles.h"
 
 namespace {
 
 // A shut door frees him across its thickness: squeezed anywhere in it, he is at most half of it and a body's radius
 // from floor where he fits on one side. This reach serves doors and car skins up to 2 x (1024 - 129) = 1790 thick,
-// far more than any that slides, and keeps the search to the rooms next to the one where he stood.
+// far more than any that slides.
 constexpr int32_t kRoomSearchReach = 1024;
 constexpr int32_t kRoomSearchStep = 16;
 constexpr int kRoomSearchDirections = 64;
-// Sectors away from the last one that he stood in: a car's doorway, the gap beside the car, and the platform.
-constexpr int kRoomSearchDepth = 2;
-constexpr int kMaxRoomSectors = 64;
+constexpr int kMaxRoomSectors = 256;
+constexpr int kMaxBlockers = 256;
+// A floor this near the one he stands on is at its level: clipmove lets him walk onto it without a thought.
+constexpr int32_t kLevelStep = 256;
+// The widest face sprite: clipdist is a byte, in fours.
+constexpr int32_t kWidestSprite = 255 * 4;
 
-struct Standing {
+// clipmove stops a body only while its centre is strictly in front of a wall's clip line, a body's radius out, and
+// pushmove looks 4 short of that: a place 124 to 128 from a wall suits pushmove, yet clipmove would let him walk into
+// that wall. pushmove with this body measures a box one unit wider than clipmove's, so that the place is strictly in
+// front of every wall's clip line.
+constexpr Clearance kClearedBody = {
+    .walldist = kPlayerBody.walldist + 5, .ceildist = kPlayerBody.ceildist, .flordist = kPlayerBody.flordist};
+
+struct Place {
     Point2 at;
     int16_t sectnum;
 };
@@ -36,73 +48,28 @@ int64_t dot64(Point2 a, Point2 b) {
     return int64_t{a.x} * b.x + int64_t{a.y} * b.y;
 }
 
+int sign_of_turn(Point2 from, Point2 to, Point2 point) {
+    const int64_t turn = int64_t{to.x - from.x} * (point.y - from.y) - int64_t{to.y - from.y} * (point.x - from.x);
+    return (turn > 0) - (turn < 0);
+}
+
+// Whether the segments cross at a point inside both.
+bool crosses(Point2 a, Point2 b, Point2 c, Point2 d) {
+    return sign_of_turn(a, b, c) * sign_of_turn(a, b, d) < 0 && sign_of_turn(c, d, a) * sign_of_turn(c, d, b) < 0;
+}
+
 bool is_sliding_door(int16_t sectnum) {
     const int16_t lotag = sector[sectnum].lotag;
     return lotag == SectorTag::SlidingDoor || lotag == SectorTag::SlidingSplitDoor || lotag == SectorTag::TrainDoor;
 }
 
-// The last sector that he stood in, and the sectors through its portals that come within reach of the point.
-struct Surroundings {
-    std::array<int16_t, kMaxRoomSectors> sectors{};
-    int count = 0;
-
-    Surroundings(int16_t last, Point2 centre) {
-        sectors[count++] = last;
-        for (int first = 0, depth = 0; depth < kRoomSearchDepth; ++depth) {
-            const int end = count;
-            for (int index = first; index < end; ++index) {
-                for (const int wallnum : walls_of(sectors[index])) {
-                    const wallrec& side = wall[wallnum];
-                    if (side.nextsector < 0) continue;
-                    if (clipinsideboxline(centre, side.xy(), wall[side.point2].xy(), kRoomSearchReach) == 0) continue;
-                    add(side.nextsector);
-                }
-            }
-            first = end;
-        }
-    }
-
-    void add(int16_t sectnum) {
-        if (count == kMaxRoomSectors ||
-            std::find(sectors.begin(), sectors.begin() + count, sectnum) != sectors.begin() + count)
-            return;
-        sectors[count++] = sectnum;
-    }
-
-    std::span<const int16_t> all() const { return {sectors.data(), static_cast<size_t>(count)}; }
-
-    // The sector that holds the point; -1 when none does.
-    int16_t holding(Point2 point) const {
-        for (const int16_t sectnum : all())
-            if (inside(point.x, point.y, sectnum) == 1) return sectnum;
-        return -1;
-    }
-};
-
-// Whether a blocking sprite other than his own stands where the body would be, at a height that meets his. For a face
-// sprite that is clipmove's square of the two radii, its edge included, since clipmove lets a mover that starts on a
-// clip line pass it; for a wall sprite, any part of it within the box of his radius, which is stricter than clipmove's
-// lines for it.
-bool meets_sprite(Point2 at, int32_t z, const Surroundings& around, int own) {
-    for (const int16_t sectnum : around.all()) {
-        for (const int index : sprites_in_sector(sectnum)) {
-            const spriterec& thing = sprite[index];
-            if (index == own || !world::sprite_is_solid(thing, kClipMovement) || thing.kind() == kSpriteFloor) continue;
-            const world::VerticalExtent extent = world::upright_extent(thing);
-            if (z >= extent.bottom + kPlayerBody.ceildist || z <= extent.top - kPlayerBody.flordist) continue;
-            if (thing.kind() == kSpriteFace) {
-                const int32_t radius = kPlayerBody.walldist + thing.clipdist * 4;
-                if (std::abs(thing.x - at.x) <= radius && std::abs(thing.y - at.y) <= radius) return true;
-            } else if (thing.kind() == kSpriteWall) {
-                const world::Segment face = world::wall_sprite_segment(thing);
-                if (clipinsideboxline(at, face.from, face.to, kPlayerBody.walldist) != 0) return true;
-            }
-        }
-    }
-    return false;
+// The vehicle whose sector it is, or -1.
+int vehicle_of(int16_t sectnum) {
+    return is_vehicle_tag(sector[sectnum].hitag) ? sector[sectnum].hitag : -1;
 }
 
-// His own sprite is neither in his way nor underfoot while he is measured.
+// His own sprite is neither in his way nor underfoot while this step measures him: its blocking bit is off for the
+// whole step, as it is for the walk's height query.
 class OwnSpriteSetAside {
 public:
     explicit OwnSpriteSetAside(int player) : own_(playersprite[player]) {
@@ -120,133 +87,267 @@ private:
     bool blocks_;
 };
 
+ZRange heights_around(Point2 at, int32_t z, int16_t sectnum) {
+    return getzrange(at.x, at.y, z, sectnum, kPlayerBody.walldist, kClipMovement);
+}
+
 // Whether his eye keeps the clearances of clipmove from the ceiling and from the floor or whatever stands on it there.
-bool has_height_at(Point2 at, int32_t z, int16_t sectnum) {
-    const ZRange range = getzrange(at.x, at.y, z, sectnum, kPlayerBody.walldist, kClipMovement);
+bool has_height_at(const ZRange& range, int32_t z) {
     return z >= range.ceilz + kPlayerBody.ceildist && z <= range.florz - kPlayerBody.flordist;
 }
 
-// clipmove stops a body only while its centre is strictly in front of a wall's clip line, a body's radius out, and
-// pushmove looks 4 short of that: a place 124 to 128 from a wall suits pushmove, yet clipmove would let him walk into
-// that wall. pushmove with this body measures a box one unit wider than clipmove's, so that the place is strictly in
-// front of every wall's clip line.
-constexpr Clearance kClearedBody = {
-    .walldist = kPlayerBody.walldist + 5, .ceildist = kPlayerBody.ceildist, .flordist = kPlayerBody.flordist};
+bool can_stand_upright(const ZRange& range) {
+    return range.florz - kEyeHeight >= range.ceilz + kHeadroom;
+}
 
-// Whether a body with its eye at z has room at the point: its sector holds it, every wall is far enough that clipmove
-// keeps him out of it, no blocking sprite is in the way, and the eye keeps the clearances of clipmove from the ceiling
-// and from the floor or whatever stands on it there, so that he is never put up on a ledge that he could not have
-// climbed.
-bool has_room_at(Point2 at, int32_t z, int16_t sectnum, const Surroundings& around, int own) {
-    if (inside(at.x, at.y, sectnum) != 1 || meets_sprite(at, z, around, own)) return false;
+// ---- Who is forced out
+
+enum class Verdict {
+    Stays,        // in his sector, or in one that slid under him and that he may take
+    ForcedOut,    // by a wall, a ceiling or the lack of a sector
+    LeftToRules,  // a vehicle's sector slid under him: its rules decide
+};
+
+struct Assessment {
+    Verdict verdict;
+    int16_t sectnum = -1;     // that he stays in
+    bool by_ceiling = false;  // forced out by a ceiling that came down on him
+};
+
+Assessment assess(int player, WalkOutcome walked) {
+    int16_t sectnum = cursectnum[player];
+    if (!is_valid_sector(sectnum)) return {Verdict::ForcedOut};
+    const Point2 at{posx[player], posy[player]};
+    const int32_t z = posz[player];
+    if (inside(at.x, at.y, sectnum) != 1) {
+        int32_t x = at.x, y = at.y;
+        updatesector(x, y, sectnum);
+        if (!is_valid_sector(sectnum)) return {Verdict::ForcedOut};
+        const int vehicle = vehicle_of(sectnum);
+        if (vehicle >= 0 && vehicle != vehicle_of(cursectnum[player])) return {Verdict::LeftToRules};
+        if (!has_height_at(heights_around(at, z, sectnum), z)) return {Verdict::ForcedOut};
+    }
     int32_t x = at.x, y = at.y;
     int16_t pushed_sector = sectnum;
-    if (pushmove(x, y, z, pushed_sector, kClearedBody, kClipMovement) != 0 || Point2{x, y} != at) return false;
-    return has_height_at(at, z, sectnum);
+    if (pushmove(x, y, z, pushed_sector, kPlayerBody, kClipMovement) < 0 || !is_valid_sector(pushed_sector))
+        return {Verdict::ForcedOut};
+    if (walked.upright && !can_stand_upright(heights_around(at, z, sectnum)))
+        return {.verdict = Verdict::ForcedOut, .by_ceiling = true};
+    return {Verdict::Stays, sectnum};
 }
 
-// Where the movers have left him, the sector that holds him, when one does and pushmove can free him there. Another
-// sector than his own is taken only at a height that he could stand at in it. One whom pushmove moved off the walls
-// in this tic stays only where clipmove keeps him out of them.
-std::optional<int16_t> sector_with_room(int player, bool pushed_off_walls) {
-    const OwnSpriteSetAside aside(player);
-    int16_t sectnum = cursectnum[player];
-    if (!is_valid_sector(sectnum)) return std::nullopt;
-    int32_t x = posx[player], y = posy[player];
-    if (inside(x, y, sectnum) != 1) {
-        updatesector(x, y, sectnum);
-        if (!is_valid_sector(sectnum) || !has_height_at({x, y}, posz[player], sectnum)) return std::nullopt;
-    }
-    const int16_t holder = sectnum;
-    const Point2 at{x, y};
-    if (pushmove(x, y, posz[player], sectnum, kPlayerBody, kClipMovement) < 0) return std::nullopt;
-    if (!is_valid_sector(sectnum) || inside(x, y, sectnum) != 1) return std::nullopt;
-    if (pushed_off_walls) {
-        int32_t cleared_x = at.x, cleared_y = at.y;
-        int16_t cleared_sector = holder;
-        if (pushmove(cleared_x, cleared_y, posz[player], cleared_sector, kClearedBody, kClipMovement) != 0 ||
-            Point2{cleared_x, cleared_y} != at)
-            return std::nullopt;
-    }
-    return holder;
-}
+// ---- His side
 
-// Which places are on his side. Where a sliding door shut on him, the side of its panels' line that his centre is
-// on: a panel's leading edge runs across the doorway's thickness, and its middle lies on that line. Anywhere else,
-// the sector where he stood, which is the car for a rider and the platform for whoever a car brushes past.
-struct Side {
-    int16_t last;
-    std::optional<world::Segment> edge;  // of a panel
-    int64_t own = 0;                     // which way his centre lies from the line: only its sign counts
+// Sectors, each once, in the order found.
+class SectorSet {
+public:
+    void add(int16_t sectnum) {
+        if (count_ == kMaxRoomSectors || members_.test(sectnum)) return;
+        members_.set(sectnum);
+        list_[count_++] = sectnum;
+    }
+    bool contains(int16_t sectnum) const { return sectnum >= 0 && members_.test(sectnum); }
+    std::span<const int16_t> all() const { return {list_.data(), static_cast<size_t>(count_)}; }
 
-    Side(int16_t last_sector, Point2 centre, const Surroundings& around) : last(last_sector) {
-        for (const int16_t sectnum : around.all()) {
-            if (!is_sliding_door(sectnum)) continue;
-            for (const int wallnum : walls_of(sectnum)) {
-                const world::Segment panel = world::segment_of(wall[wallnum]);
-                if (wall[wallnum].lotag != WallTag::Panel) continue;
-                if (sectnum != last && clipinsideboxline(centre, panel.from, panel.to, kPlayerBody.walldist) == 0)
-                    continue;
-                edge = panel;
-                own = offset(centre);
-                return;
+    // Adds what lies through the portals of its sectors within reach of the centre; through a sliding door only when
+    // `through_doors`.
+    void spread(Point2 centre, bool through_doors) {
+        for (int index = 0; index < count_; ++index) {
+            for (const int wallnum : walls_of(list_[index])) {
+                const wallrec& side = wall[wallnum];
+                if (side.nextsector < 0 || members_.test(side.nextsector)) continue;
+                if (!through_doors && is_sliding_door(side.nextsector)) continue;
+                if (clipinsideboxline(centre, side.xy(), wall[side.point2].xy(), kRoomSearchReach) == 0) continue;
+                add(side.nextsector);
             }
         }
     }
 
-    int64_t offset(Point2 point) const {
-        const Point2 middle = edge->from + Point2{(edge->to.x - edge->from.x) / 2, (edge->to.y - edge->from.y) / 2};
-        return dot64(point - middle, edge->to - edge->from);
-    }
+private:
+    std::bitset<kMaxSectors> members_;
+    std::array<int16_t, kMaxRoomSectors> list_{};
+    int count_ = 0;
+};
 
-    bool holds(Point2 point, int16_t sectnum) const {
-        if (!edge) return sectnum == last;
-        const int64_t there = offset(point);
-        return own == 0 || (own < 0) == (there < 0);
+// The panels' line of a sliding door: a panel's leading edge runs across the doorway's thickness, and its middle
+// lies on that line. Only the sign of `offset` counts.
+struct PanelLine {
+    world::Segment edge;
+
+    int64_t offset(Point2 point) const {
+        const Point2 middle = edge.from + Point2{(edge.to.x - edge.from.x) / 2, (edge.to.y - edge.from.y) / 2};
+        return dot64(point - middle, edge.to - edge.from);
     }
 };
 
-struct RoomSearch {
-    std::optional<Standing> room;      // the nearest place where he fits, on his side when there is room there
-    std::optional<Standing> way_back;  // the nearest place in the last sector, where he may not fit
+std::optional<PanelLine> panel_line_of(int16_t door) {
+    for (const int wallnum : walls_of(door))
+        if (wall[wallnum].lotag == WallTag::Panel) return PanelLine{world::segment_of(wall[wallnum])};
+    return std::nullopt;
+}
+
+// Where he stood, and whichever way a door that he stood in shut. His side is what he reaches from there without
+// passing through a sliding door. Where he stood in a door, he reaches it through the door's portals on his half of
+// its panels' line; a room that the far half reaches too, as when the door stands within one room, is split by that
+// line.
+struct Side {
+    SectorSet own;
+    SectorSet far;      // reached through the door's portals on the other half
+    SectorSet all;      // within reach through any portal
+    int16_t door = -1;  // that he stood in
+    std::optional<PanelLine> line;
+    int64_t own_offset = 0;
+
+    Side(int16_t last, Point2 centre) {
+        all.add(last);
+        all.spread(centre, true);
+        if (is_sliding_door(last)) line = panel_line_of(last);
+        if (!line) {
+            own.add(last);
+            own.spread(centre, false);
+            return;
+        }
+        door = last;
+        own_offset = line->offset(centre);
+        for (const int wallnum : walls_of(last)) {
+            const wallrec& side = wall[wallnum];
+            if (side.nextsector < 0 || is_sliding_door(side.nextsector)) continue;
+            const Point2 to = wall[side.point2].xy();
+            const Point2 middle{side.x + (to.x - side.x) / 2, side.y + (to.y - side.y) / 2};
+            (is_on_his_half(middle) ? own : far).add(side.nextsector);
+        }
+        // The door joins each set last, so that nothing is reached through it.
+        for (SectorSet* set : {&own, &far}) {
+            set->spread(centre, false);
+            set->add(last);
+        }
+    }
+
+    bool is_on_his_half(Point2 point) const {
+        const int64_t there = line->offset(point);
+        return own_offset == 0 || there == 0 || (own_offset < 0) == (there < 0);
+    }
+
+    bool holds(const Place& place) const {
+        if (!own.contains(place.sectnum)) return false;
+        return !far.contains(place.sectnum) || is_on_his_half(place.at);
+    }
+};
+
+// ---- Where he fits
+
+// Blocking sprites anywhere within reach, whatever sector they are in, that meet his height.
+class Blockers {
+public:
+    Blockers(Point2 centre, int32_t z) {
+        constexpr int32_t kNear = kRoomSearchReach + kBodyRadius + kWidestSprite;
+        for (int sectnum = 0; sectnum < numsectors && count_ < kMaxBlockers; ++sectnum) {
+            for (const int index : sprites_in_sector(sectnum)) {
+                const spriterec& thing = sprite[index];
+                if (!world::sprite_is_solid(thing, kClipMovement) || thing.kind() == kSpriteFloor) continue;
+                if (std::abs(thing.x - centre.x) > kNear || std::abs(thing.y - centre.y) > kNear) continue;
+                const world::VerticalExtent extent = world::upright_extent(thing);
+                if (z >= extent.bottom + kPlayerBody.ceildist || z <= extent.top - kPlayerBody.flordist) continue;
+                if (count_ < kMaxBlockers) list_[count_++] = index;
+            }
+        }
+    }
+
+    // Whether one stands where the body would be. For a face sprite that is clipmove's square of the two radii, its
+    // edge included, since clipmove lets a mover that starts on a clip line pass it; for a wall sprite, any part of
+    // it within the box of his radius, which is stricter than clipmove's lines for it.
+    bool meet(Point2 at) const {
+        for (const int index : std::span(list_).first(count_)) {
+            const spriterec& thing = sprite[index];
+            if (thing.kind() == kSpriteFace) {
+                const int32_t radius = kPlayerBody.walldist + thing.clipdist * 4;
+                if (std::abs(thing.x - at.x) <= radius && std::abs(thing.y - at.y) <= radius) return true;
+            } else {
+                const world::Segment face = world::wall_sprite_segment(thing);
+                if (clipinsideboxline(at, face.from, face.to, kPlayerBody.walldist) != 0) return true;
+            }
+        }
+        return false;
+    }
+
+private:
+    std::array<int, kMaxBlockers> list_{};
+    int count_ = 0;
+};
+
+// What a place must give him.
+struct Need {
+    int32_t z;           // his eye, where it is
+    bool standing_room;  // a ceiling forced him: room to stand upright, on a floor at the level of his own
+    int32_t floor = 0;   // his own, for that
+};
+
+struct Fit {
+    Place place;
+    bool on_side;
+};
+
+struct Found {
+    Place place;
+    int64_t distance;  // squared
 };
 
 class RoomFinder {
 public:
-    RoomFinder(int player, int16_t last)
-        : centre_{posx[player], posy[player]},
-          z_(posz[player]),
-          own_(playersprite[player]),
-          last_(last),
-          around_(last, centre_),
-          side_(last, centre_, around_) {}
-
-    // Looks outward in rings for the first ring where he fits on his side, then along each way that fits there for
-    // the nearest point, so that the distance decides and not the order in which the ring is walked.
-    RoomSearch search() {
-        RoomSearch found;
-        std::optional<int32_t> other_ring;
-        for (int32_t radius = 0; radius <= kRoomSearchReach; radius += kRoomSearchStep) {
-            bool fits_on_side = false;
-            for (int direction = 0; direction < directions(radius); ++direction) {
-                const Point2 probe = at(radius, direction);
-                const int16_t sectnum = around_.holding(probe);
-                if (sectnum < 0) continue;
-                if (sectnum == last_ && !found.way_back) found.way_back = Standing{probe, sectnum};
-                if (!has_room_at(probe, z_, sectnum, around_, own_)) continue;
-                if (side_.holds(probe, sectnum)) {
-                    fits_on_side = true;
-                } else if (!other_ring) {
-                    other_ring = radius;
-                }
+    RoomFinder(Point2 centre, int16_t last, Need need)
+        : centre_(centre), last_(last), need_(need), side_(last, centre), blockers_(centre, need.z) {
+        for (const int16_t sectnum : side_.all.all()) {
+            world::Box box{wall[sector[sectnum].wallptr].xy(), wall[sector[sectnum].wallptr].xy()};
+            for (const int wallnum : walls_of(sectnum)) {
+                box.min = {std::min(box.min.x, wall[wallnum].x), std::min(box.min.y, wall[wallnum].y)};
+                box.max = {std::max(box.max.x, wall[wallnum].x), std::max(box.max.y, wall[wallnum].y)};
             }
-            if (fits_on_side) {
-                found.room = nearest(radius, true);
-                return found;
+            bounds_[sectnum_count_++] = box;
+        }
+    }
+
+    // One pass outward, ring by ring. A way that first fits at a ring is followed back toward the ring inside it,
+    // where it did not fit, to the nearest point where it does; the nearest of all those wins, on his side first.
+    // Once a ring lies beyond the nearest place on his side, nothing farther can win.
+    std::optional<Place> search() {
+        std::array<bool, kRoomSearchDirections> settled{};
+        std::optional<Found> best_on_side, best_elsewhere;
+        for (int32_t radius = 0; radius <= kRoomSearchReach; radius += kRoomSearchStep) {
+            const int64_t inner = std::max(radius - kRoomSearchStep, 0);
+            if (best_on_side && inner * inner >= best_on_side->distance) break;
+            for (int direction = 0; direction < directions(radius); ++direction) {
+                if (settled[direction]) continue;
+                std::optional<Fit> fit = fits(at(radius, direction));
+                if (!fit) continue;
+                settled[direction] = true;
+                for (int32_t outer = radius, nearer = static_cast<int32_t>(inner); outer - nearer > 1;) {
+                    const int32_t middle = (outer + nearer) / 2;
+                    const std::optional<Fit> closer = fits(at(middle, direction));
+                    if (closer && closer->on_side == fit->on_side) {
+                        outer = middle;
+                        fit = closer;
+                    } else {
+                        nearer = middle;
+                    }
+                }
+                const Point2 offset = fit->place.at - centre_;
+                const Found found{fit->place, dot64(offset, offset)};
+                std::optional<Found>& best = fit->on_side ? best_on_side : best_elsewhere;
+                if (!best || found.distance < best->distance) best = found;
             }
         }
-        if (other_ring) found.room = nearest(*other_ring, false);
-        return found;
+        if (best_on_side) return best_on_side->place;
+        if (best_elsewhere) return best_elsewhere->place;
+        return std::nullopt;
+    }
+
+    // The nearest point of the last sector that he stood in, where he may not fit.
+    std::optional<Place> way_back() const {
+        for (int32_t radius = 0; radius <= kRoomSearchReach; radius += kRoomSearchStep)
+            for (int direction = 0; direction < directions(radius); ++direction)
+                if (const Point2 probe = at(radius, direction); inside(probe.x, probe.y, last_) == 1)
+                    return Place{probe, last_};
+        return std::nullopt;
     }
 
 private:
@@ -257,48 +358,76 @@ private:
         return centre_ + Point2{radius * cosine(angle) >> kSineShift, radius * sine(angle) >> kSineShift};
     }
 
-    std::optional<Standing> fits(int32_t radius, int direction, bool on_side) const {
-        const Point2 probe = at(radius, direction);
-        const int16_t sectnum = around_.holding(probe);
-        if (sectnum < 0 || side_.holds(probe, sectnum) != on_side) return std::nullopt;
-        if (!has_room_at(probe, z_, sectnum, around_, own_)) return std::nullopt;
-        return Standing{probe, sectnum};
-    }
-
-    // Of the ways that fit at the ring, each is followed back toward the ring inside it, where it did not fit, to the
-    // nearest point where it does; the nearest of those wins, the first way on a tie.
-    Standing nearest(int32_t ring, bool on_side) const {
-        std::optional<Standing> best;
-        int64_t best_distance = 0;
-        for (int direction = 0; direction < directions(ring); ++direction) {
-            std::optional<Standing> place = fits(ring, direction, on_side);
-            if (!place) continue;
-            for (int32_t outer = ring, inner = std::max(ring - kRoomSearchStep, 0); outer - inner > 1;) {
-                const int32_t middle = (outer + inner) / 2;
-                if (const std::optional<Standing> nearer = fits(middle, direction, on_side)) {
-                    outer = middle;
-                    place = nearer;
-                } else {
-                    inner = middle;
-                }
-            }
-            const Point2 offset = place->at - centre_;
-            const int64_t distance = dot64(offset, offset);
-            if (!best || distance < best_distance) {
-                best = place;
-                best_distance = distance;
+    // The sector within reach that holds the point; the one that held the last point is tried first, as the probes
+    // come in runs.
+    int16_t holding(Point2 point) {
+        const std::span<const int16_t> sectors = side_.all.all();
+        if (last_found_ >= 0 && bounds_[last_found_].contains(point) &&
+            inside(point.x, point.y, sectors[last_found_]) == 1)
+            return sectors[last_found_];
+        for (int index = 0; index < sectnum_count_; ++index) {
+            if (index == last_found_ || !bounds_[index].contains(point)) continue;
+            if (inside(point.x, point.y, sectors[index]) == 1) {
+                last_found_ = index;
+                return sectors[index];
             }
         }
-        return *best;
+        return -1;
+    }
+
+    // The cheap tests come first: sprites, the sector's own floor and ceiling, and its own solid walls, each of which
+    // only ever refuses a place that pushmove or getzrange would refuse too.
+    std::optional<Fit> fits(Point2 at) {
+        if (blockers_.meet(at)) return std::nullopt;
+        const int16_t sectnum = holding(at);
+        if (sectnum < 0) return std::nullopt;
+        const Heights planes = getzsofslope(sectnum, at.x, at.y);
+        if (need_.z < planes.ceiling + kPlayerBody.ceildist || need_.z > planes.floor - kPlayerBody.flordist)
+            return std::nullopt;
+        for (const int wallnum : walls_of(sectnum)) {
+            const wallrec& side = wall[wallnum];
+            if ((side.nextsector < 0 || (side.cstat & kClipMovement) != 0) &&
+                clipinsidebox(at.x, at.y, wallnum, kClearedBody.walldist - 4) == 1)
+                return std::nullopt;
+        }
+        int32_t x = at.x, y = at.y;
+        int16_t pushed_sector = sectnum;
+        if (pushmove(x, y, need_.z, pushed_sector, kClearedBody, kClipMovement) != 0 || Point2{x, y} != at)
+            return std::nullopt;
+        const ZRange range = heights_around(at, need_.z, sectnum);
+        if (!has_height_at(range, need_.z)) return std::nullopt;
+        if (need_.standing_room && (!can_stand_upright(range) || std::abs(range.florz - need_.floor) > kLevelStep))
+            return std::nullopt;
+        if (crosses_a_solid_wall(at)) return std::nullopt;
+        const Place place{at, sectnum};
+        return Fit{place, side_.holds(place)};
+    }
+
+    // Whether the way from him straight to the point crosses a wall that he could not have passed: one with nothing
+    // behind it or that blocks, other than a sliding door's, which is what shut on him.
+    bool crosses_a_solid_wall(Point2 to) const {
+        for (const int16_t sectnum : side_.all.all()) {
+            if (is_sliding_door(sectnum)) continue;
+            for (const int wallnum : walls_of(sectnum)) {
+                const wallrec& side = wall[wallnum];
+                if (side.nextsector >= 0 && (side.cstat & kClipMovement) == 0) continue;
+                if (crosses(centre_, to, side.xy(), wall[side.point2].xy())) return true;
+            }
+        }
+        return false;
     }
 
     Point2 centre_;
-    int32_t z_;
-    int own_;
     int16_t last_;
-    Surroundings around_;
+    Need need_;
     Side side_;
+    Blockers blockers_;
+    std::array<world::Box, kMaxRoomSectors> bounds_{};  // of each sector of `side_.all`, in its order
+    int sectnum_count_ = 0;
+    int last_found_ = -1;
 };
+
+// ---- Moving him
 
 // A sector that he comes into without walking is entered all the same: its exit, trigger, teleport, water and sound.
 void change_sector(int player, int16_t sectnum) {
@@ -308,38 +437,51 @@ void change_sector(int player, int16_t sectnum) {
     if (entered) enter_sector(player);
 }
 
-void stand_at(int player, Standing place) {
+void stand_at(int player, Place place) {
     posx[player] = place.at.x;
     posy[player] = place.at.y;
     frameinterpolate = false;
     change_sector(player, place.sectnum);
 }
 
-RoomSearch search_for_room(int player, int16_t last) {
-    const OwnSpriteSetAside aside(player);
-    // Its cost is bounded, 1 + 64 x 64 probes within 1024 and one ring's bisection, paid only while he is squeezed.
-    return RoomFinder(player, last).search();
+// Along pushmove's own way, out to where clipmove holds him; where it cannot take him there, pushmove's own place
+// serves.
+void push_clear_of_walls(int player) {
+    int32_t x = posx[player], y = posy[player];
+    int16_t sectnum = cursectnum[player];
+    if (pushmove(x, y, posz[player], sectnum, kClearedBody, kClipMovement) != 0 || !is_valid_sector(sectnum) ||
+        inside(x, y, sectnum) != 1 || Point2{x, y} == Point2{posx[player], posy[player]})
+        return;
+    stand_at(player, {{x, y}, sectnum});
 }
 
-// Set by the walk and taken by the search after the movers, both within one tic, so no saved game holds it.
-std::array<bool, kMaxPlayers> pushed_this_tic{};
+void find_room(int player, bool by_ceiling) {
+    const int16_t last = is_valid_sector(cursectnum[player]) ? cursectnum[player] : ocursectnum[player];
+    if (!is_valid_sector(last)) return;  // not a state that walls can cause; the next tic ends the game
+    const Point2 centre{posx[player], posy[player]};
+    Need need{.z = posz[player], .standing_room = by_ceiling};
+    if (by_ceiling) need.floor = heights_around(centre, need.z, last).florz;
+    // Its cost is bounded: 1 + 64 x 64 probes within 1024, and a bisection of 4 probes for each way that fits, paid
+    // only while he is forced out; most probes end at the cheap tests. With nowhere to go, in a closet among 91
+    // crates too high to climb and 9 posts, a tic took 0.10 ms where the fill yardstick took 2.2 ms (the
+    // `tic_squeezed` row of `make bench`: 0.045).
+    RoomFinder finder(centre, last, need);
+    if (const std::optional<Place> room = finder.search()) return stand_at(player, *room);
+    if (const std::optional<Place> back = finder.way_back()) return stand_at(player, *back);
+    cursectnum[player] = last;
+}
 
 }  // namespace
 
-void note_pushed_off_walls(int player) {
-    pushed_this_tic[player] = true;
-}
-
-void make_room_after_movers(int player) {
-    const bool pushed_off_walls = std::exchange(pushed_this_tic[player], false);
-    if (const std::optional<int16_t> holder = sector_with_room(player, pushed_off_walls)) {
-        if (*holder != cursectnum[player]) change_sector(player, *holder);
-        return;
+void make_room_after_movers(int player, WalkOutcome walked) {
+    const OwnSpriteSetAside aside(player);
+    const Assessment found = assess(player, walked);
+    switch (found.verdict) {
+        case Verdict::LeftToRules: return;
+        case Verdict::ForcedOut: return find_room(player, found.by_ceiling);
+        case Verdict::Stays:
+            if (found.sectnum != cursectnum[player]) change_sector(player, found.sectnum);
+            if (walked.push == Push::Nudged) push_clear_of_walls(player);
+            return;
     }
-    const int16_t last = is_valid_sector(cursectnum[player]) ? cursectnum[player] : ocursectnum[player];
-    if (!is_valid_sector(last)) return;  // not a state that walls can cause; the next tic ends the game
-    const RoomSearch found = search_for_room(player, last);
-    if (found.room) return stand_at(player, *found.room);
-    if (found.way_back) return stand_at(player, *found.way_back);
-    cursectnum[player] = last;
 }

@@ -1,18 +1,40 @@
 // Room to stand, when the walls have moved.
 //
-// Doors, trains, vehicles and drag sectors move walls without asking the players in their way, and can leave one in
-// no sector, inside a wall, or squeezed past what pushmove can free. After the movers of each tic this finds him the
-// nearest place where he fits, on his side of the door that shut on him, so that a closing door never ends the game.
+// Doors, trains, vehicles, lifts and drag sectors move walls, floors and ceilings without asking the players in their
+// way. After the movers of each tic this step looks at each player once, told what his walk did, and moves only a
+// player whom they force out of his own sector; one whom a mover merely brushes is moved only as pushmove moves him.
+//
+// - Nudged: pushmove moved him off the walls in his walk. It leaves him as near as 124 to a wall, where clipmove lets
+//   his next step through it, so he is pushed on along pushmove's own way to where clipmove holds him, a few units.
+// - Slid under: a sector has moved under his point. He takes that sector when his eye keeps its clearances there,
+//   unless it is a vehicle's: the vehicle's rules say whom it carries (whoever already stands in its sectors) and
+//   what becomes of anyone else that its crush walls meet.
+// - Forced out: pushmove cannot free him, no sector holds his point, the sector that slid under him leaves his eye no
+//   room, or a mover lowered the ceiling over him so that he can no longer stand upright. He is put at the nearest
+//   place within reach where he fits: the walls leave clipmove's clearance, no blocking sprite of any sector is in the
+//   way, his eye keeps its clearances from floor and ceiling (so he is never put up on a ledge), the straight way
+//   there crosses no solid wall but a sliding door's, and, for whom a ceiling forced, there is room to stand upright
+//   on a floor at the level of his own. His side is the sectors that he reaches from where he stood without passing
+//   through a sliding door; from within a door, through its portals on his half of its panels' line, and a room that
+//   the other half reaches too, as when the door stands within one room, is split by that line. The nearest place
+//   on his side wins; only when his side has no room, the nearest place elsewhere, which for a door that shut on him
+//   is its other side: to be put through a door that shut on him is what a player would rather have than to be
+//   squeezed to death on his own side of it. Where nothing fits he goes to the nearest point of the last sector that
+//   he stood in, and his next pushmove squeezes him there. A sector that he is put in is entered as if walked into.
 #pragma once
 
-// Runs after the walls of a tic have moved: doors, trains, vehicles, drag sectors. A player whom they left in no
-// sector, inside a wall or squeezed past what pushmove can free is put at the nearest place where he fits, clear of
-// blocking sprites and at a height that he could stand at, on the side of a sliding door that he was on (else in the
-// sector that he was in), and enters its sector. One who is still in a sector but has moved out of it takes the
-// sector that holds him. Where nothing within reach fits he goes back into the last sector that he stood in, and his
-// next pushmove squeezes him.
-void make_room_after_movers(int player);
+// What the walk's pushmove did to him.
+enum class Push {
+    Free,      // it did not move him
+    Nudged,    // it moved him off the walls, and freed him
+    Squeezed,  // it could not free him, and hurt him
+};
 
-// Says that pushmove moved the player off the walls in this tic's walk. It leaves him as near as 124 to a wall, where
-// clipmove lets his next step through it, so after the movers of the tic he stays only where clipmove holds him.
-void note_pushed_off_walls(int player);
+// What the walk hands to the step after the movers of the same tic, so nothing of it outlives the tic.
+struct WalkOutcome {
+    Push push = Push::Free;
+    bool upright = false;  // the ceiling where the walk left him let him stand upright
+};
+
+// Runs after the walls of a tic have moved, once for each player, with what his walk in this tic did.
+void make_room_after_movers(int player, WalkOutcome walked);

@@ -702,4 +702,46 @@ TEST_F(SampleMaps, HoldEveryKindOfActorGunAndMover) {
     EXPECT_GT(hoists, 0);
 }
 
+// On level2 the lift stands at its upper stop beside a balcony. Sent down by a player who stands on it 64 in from the
+// balcony's rim, where his body overhangs the rim, its roof comes down on him: he is eased onto the rim, never
+// thrown across the lift nor left in the air above the shaft, and the walls never hurt him.
+TEST_F(SampleMaps, ALiftThatGoesDownFromUnderHimLeavesHimOnTheNearerRim) {
+    constexpr int32_t kInFromTheRim = 64;
+    constexpr int32_t kBodyWidth =
+        2 * kBodyRadius;  // the farthest that getting clear of an edge he overhangs takes him
+    newgame("level2.map");
+    int lift = 0;
+    while (lift < numsectors && sector[lift].lotag != SectorTag::BoxElevator) ++lift;
+    ASSERT_LT(lift, numsectors);
+    const wallrec* rim = nullptr;
+    for (const int wallnum : walls_of(lift)) {
+        const int beyond = wall[wallnum].nextsector;
+        if (beyond >= 0 && sector[beyond].floorz == sector[lift].floorz) rim = &wall[wallnum];
+    }
+    ASSERT_NE(rim, nullptr) << "the balcony at the lift's upper stop";
+    const int balcony = rim->nextsector;
+    const int32_t rim_floor = sector[lift].floorz;
+    stand(in_front_of(*rim, kInFromTheRim), in_front_of(*rim, -1000));
+    ASSERT_EQ(cursectnum[0], lift);
+    const int32_t points = score[0];
+
+    game_.press(kKeySpace);
+    int tics = 0;
+    for (Point2 was{posx[0], posy[0]}; tics < 90; ++tics) {
+        game_.run_ticks(3);
+        const Point2 now{posx[0], posy[0]};
+        ASSERT_LE(distance_between(was, now), kBodyWidth) << "tic " << tics;
+        was = now;
+        const int saved = sprite[playersprite[0]].cstat;
+        sprite[playersprite[0]].cstat &= ~kSpriteBlocking;
+        const ZRange below = getzrange(now.x, now.y, posz[0], cursectnum[0], kBodyRadius, kClipMovement);
+        sprite[playersprite[0]].cstat = saved;
+        ASSERT_GE(posz[0] + kEyeHeight, below.florz - 256) << "in the air at tic " << tics;
+    }
+    EXPECT_GT(sector[lift].floorz, rim_floor + 8192) << "it went down";
+    EXPECT_EQ(cursectnum[0], balcony);
+    EXPECT_EQ(posz[0], rim_floor - kEyeHeight);
+    EXPECT_EQ(score[0], points) << "nothing squeezed or crushed him";
+}
+
 }  // namespace

@@ -425,4 +425,183 @@ TEST(Movers, NeverLiftWhomTheyLeaveInsideWhatHeCouldNotClimb) {
     }
 }
 
+// A vehicle like the sample's tram: a deck 2000 long, raised 2048, round a cab whose walls are its crush walls, with
+// the deck reaching 800 ahead of the cab. It sets off east from (-4000, -4000).
+void add_tram(MapBuilder& map) {
+    constexpr sampledata::RoomLook kDeck{.ceilingz = kRoof, .floorz = kGround - 2048};
+    constexpr sampledata::RoomLook kCab{.ceilingz = kRoof, .floorz = kGround - 12000};
+    const int deck = map.add_island(0, rectangle(-5000, -4300, -3000, -3700), kDeck);
+    map.add_hole(deck, rectangle(-4600, -4200, -3800, -3800));
+    const int cab = map.add_room(rectangle(-4600, -4200, -3800, -3800), kCab);
+    for (const int room : {deck, cab}) map.room(room).hitag = VehicleTag::First;
+    for (wallrec* edge : map.walls(cab)) edge->lotag = WallTag::Panel;
+    add_marker(map, {-4000, -4000}, 1, VehicleTag::First, VehicleTag::First);
+    add_marker(map, {-4000, -4000}, Tile::VehicleSpeed, VehicleTag::First, 64);
+    add_marker(map, {-4000, -4000}, 1, VehicleTag::First, 0);
+    add_marker(map, {4000, -4000}, 1, VehicleTag::First, 1);
+    add_marker(map, {4000, -7000}, 1, VehicleTag::First, 2);
+    add_marker(map, {-4000, -7000}, 1, VehicleTag::First, 3);
+}
+
+// A hole in the yard for a sliding door at (4000, 0) and, west of it, for whatever fills `west` to x = 3936.
+void cut_door_and_west(MapBuilder& map, int32_t west) {
+    map.add_hole(0, {{west, -1200},
+                     {3936, -1200},
+                     {3936, -1024},
+                     {4064, -1024},
+                     {4064, 1024},
+                     {3936, 1024},
+                     {3936, 1200},
+                     {west, 1200}});
+}
+
+// A sliding door at (4000, 0) whose west side is a closet 200 deep, narrower than he is, and beyond it a solid block
+// `thickness` deep; the yard lies east of the door and west of the block.
+void add_door_to_closet(MapBuilder& map, int32_t thickness) {
+    cut_door_and_west(map, 3736 - thickness);
+    map.add_room(rectangle(3736, -1024, 3936, 1024), kOpenRoom);
+    add_sliding_door_in_hole(map, ShutDoor::kCentre, SectorTag::SlidingSplitDoor);
+}
+
+// West of the door at (4000, 0) a threshold 64 deep and a strip 200 deep, each a sector of its own, then a room
+// with nothing else round it, where a crate stands whose reach covers both.
+constexpr Point2 kCrate{3560, 300};
+constexpr int32_t kCrateReach = kBodyRadius + 4 * 64;
+void add_door_lit_in_strips(MapBuilder& map) {
+    cut_door_and_west(map, 2656);
+    map.add_room(rectangle(3872, -1024, 3936, 1024), kOpenRoom);
+    map.add_room(rectangle(3672, -1024, 3872, 1024), kOpenRoom);
+    map.add_room(rectangle(2672, -1024, 3672, 1024), kOpenRoom);
+    add_sliding_door_in_hole(map, ShutDoor::kCentre, SectorTag::SlidingSplitDoor);
+    spriterec& crate = map.add_sprite(kCrate, 1);
+    crate.cstat = kSpriteBlocking;
+    crate.clipdist = 64;
+    crate.yrepeat = 255;
+}
+
+bool is_in_crate() {
+    return std::abs(posx[0] - kCrate.x) <= kCrateReach && std::abs(posy[0] - kCrate.y) <= kCrateReach;
+}
+
+// The movers put a player only where he could have walked to, and move one whom they merely brush only as pushmove
+// does. Each case runs tic by tic from where he stands; `watch` is asked at every tic, `check` at the end.
+TEST(MoversMeetingAPlayer, PutHimOnlyWhereHeCouldHaveWalked) {
+    const auto shut_door_on_him = [](Arena& arena, Point2 offset) {
+        int door = 0;
+        while (sector[door].lotag != SectorTag::SlidingSplitDoor) ++door;
+        operatesector(door);
+        arena.run(100);
+        Arena::put_player(ShutDoor::kCentre + offset);
+        operatesector(door);
+    };
+    const auto unhurt = [] { EXPECT_EQ(health[0], kFullHealth); };
+    const struct {
+        const char* what;
+        std::function<void(MapBuilder&)> build;
+        std::function<void(Arena&)> start;
+        int tics;
+        std::function<void(int tic, Point2 was)> watch;
+        std::function<void()> check;
+    } cases[] = {
+        {"a raft that drifts into him, with a crate beside him: pushed along the raft's way only",
+         [](MapBuilder& map) {
+             const int raft =
+                 map.add_island(0, rectangle(-500, -500, 500, 500), {.ceilingz = kRoof, .floorz = kGround - 12000});
+             map.room(raft).lotag = SectorTag::Drag;
+             map.walls(raft)[0]->lotag = WallTag::DragHandle;
+             spriterec& crate = map.add_sprite({-700, 200}, 1);
+             crate.cstat = kSpriteBlocking;
+             crate.clipdist = 32;
+             crate.yrepeat = 255;
+         },
+         [](Arena&) {
+             Arena::put_player({-700, 0});
+         },
+         40,
+         [](int tic, Point2 was) {
+             EXPECT_EQ(posy[0], 0) << "tic " << tic;
+             EXPECT_LE(std::abs(posx[0] - was.x), 40) << "tic " << tic;  // pushmove goes in steps of 8
+         },
+         [&] {
+             EXPECT_LT(posx[0], -700 - 16 * 30);
+             unhurt();
+         }},
+        {"a tram's deck that slides under him: its cab crushes him, as the vehicles' rules have it",
+         [](MapBuilder& map) { add_tram(map); },
+         [](Arena&) {
+             Arena::put_player({-1500, -4000});
+         },
+         100,
+         [](int tic, Point2) {
+             if (health[0] > 0) EXPECT_EQ(sector[cursectnum[0]].hitag, 0) << "tic " << tic << ": on the deck";
+         },
+         [] { EXPECT_LE(health[0], 0); }},
+        {"a door into a closet shallower than he is, 16 from the yard: through the door, not the wall",
+         [](MapBuilder& map) { add_door_to_closet(map, 16); },
+         [&](Arena& arena) {
+             shut_door_on_him(arena, {-20, 0});
+         },
+         100, [](int, Point2) {},
+         [&] {
+             EXPECT_GT(posx[0], ShutDoor::kCentre.x);
+             unhurt();
+         }},
+        {"a door into a closet shallower than he is, 400 from the yard: through the door, not the wall",
+         [](MapBuilder& map) { add_door_to_closet(map, 400); },
+         [&](Arena& arena) {
+             shut_door_on_him(arena, {-20, 0});
+         },
+         100, [](int, Point2) {},
+         [&] {
+             EXPECT_GT(posx[0], ShutDoor::kCentre.x);
+             unhurt();
+         }},
+        {"a door beside narrow sectors, a crate beyond them: clear of the crate",
+         [](MapBuilder& map) { add_door_lit_in_strips(map); },
+         [&](Arena& arena) {
+             shut_door_on_him(arena, {-20, 300});
+         },
+         100, [](int tic, Point2) { EXPECT_FALSE(is_in_crate()) << "tic " << tic; }, unhurt},
+        {"a door in the yard: at the nearest place, his own sprite not in his way",
+         [](MapBuilder& map) { add_sliding_door(map, 0, ShutDoor::kCentre, SectorTag::SlidingSplitDoor); },
+         [&](Arena& arena) {
+             shut_door_on_him(arena, {-20, 300});
+         },
+         100, [](int, Point2) {},
+         [&] {
+             unhurt();
+             // Straight west of the panels, 3968, where clipmove holds him: 129 out, and strictly in front. His own
+             // sprite, were it counted, would keep him 257 from where he stood.
+             EXPECT_NEAR(posx[0], 3968 - 129 - 1, 1);
+         }},
+        {"inside a crate he could not climb, off its middle: straight out of its nearest side",
+         [](MapBuilder& map) {
+             map.add_island(0, rectangle(3000, -500, 4000, 500), {.ceilingz = kRoof, .floorz = kGround - 12000});
+         },
+         [](Arena&) {
+             Arena::put_player({2000, 100});
+             posx[0] = 3550;
+         },
+         30, [](int, Point2) {},
+         [&] {
+             unhurt();
+             EXPECT_EQ(posx[0], 3550) << "the nearest place, not the first of its ring";
+             EXPECT_NEAR(posy[0], 500 + 129, 1);
+         }},
+    };
+    for (const auto& [what, build, start, tics, watch, check] : cases) {
+        SCOPED_TRACE(what);
+        MapBuilder map = yard();
+        build(map);
+        Arena arena(map);
+        start(arena);
+        for (int tic = 1; tic <= tics && health[0] > 0; ++tic) {  // the dead would start the map again
+            const Point2 was{posx[0], posy[0]};
+            arena.run();
+            watch(tic, was);
+        }
+        check();
+    }
+}
+
 }  // namespace

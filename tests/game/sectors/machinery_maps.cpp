@@ -18,13 +18,17 @@ int add_doorway(MapBuilder& map, int lotag, sampledata::RoomLook look) {
 }
 
 int add_sliding_door(MapBuilder& map, int room, Point2 centre, int lotag) {
+    map.add_hole(room, rectangle(centre.x - 64, centre.y - 1024, centre.x + 64, centre.y + 1024));
+    return add_sliding_door_in_hole(map, centre, lotag);
+}
+
+int add_sliding_door_in_hole(MapBuilder& map, Point2 centre, int lotag) {
     // The builder would join the two leading walls if they touched, so the panels are drawn a little open and shut
     // after.
     sampledata::Outline outline = {{-64, -1024}, {-32, -1024}, {-32, -512}, {-32, -8},  {32, -8},  {32, -512},
                                    {32, -1024},  {64, -1024},  {64, 1024},  {32, 1024}, {32, 512}, {32, 8},
                                    {-32, 8},     {-32, 512},   {-32, 1024}, {-64, 1024}};
     for (Point2& point : outline) point = point + centre;
-    map.add_hole(room, rectangle(centre.x - 64, centre.y - 1024, centre.x + 64, centre.y + 1024));
     const int door = map.add_room(outline, kRaised);
     map.room(door).lotag = lotag;
     for (const int side : {-8, 8}) map.wall_near(door, centre + Point2{0, side}).lotag = WallTag::Panel;

@@ -8,6 +8,8 @@ int add_doorway(MapBuilder& map, int lotag, sampledata::RoomLook look);
 
 // A sliding door of 128 by 2048 with its centre at `centre`: two panels that meet there and slide apart along y.
 int add_sliding_door(MapBuilder& map, int room, Point2 centre, int lotag);
+// The same door, filling a hole of 128 by 2048 round `centre` that the caller has cut.
+int add_sliding_door_in_hole(MapBuilder& map, Point2 centre, int lotag);
 
 // A gap of 1000 by 1000 at (4000, 4000), with a panel 50 wide to its west and east. Returns the gap.
 int add_floor_door(MapBuilder& map);
