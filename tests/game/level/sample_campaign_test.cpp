@@ -1,6 +1,9 @@
 // The sample campaign, played through the keyboard.
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <set>
+
 #include "common/map_tags.h"
 #include "game/app/korargs.h"
 #include "game/app/korclock.h"
@@ -33,6 +36,40 @@ protected:
         return playing() && mission == wanted;
     }
 
+    // Through the mission's districts to its lord, at the campaign's difficulty and as mortal as any player. Prints
+    // what the mission cost.
+    void win_lord_mission(int number) {
+        ASSERT_EQ(difficulty, kDifficultyEasy);
+        ASSERT_FALSE(toggles[kToggleInvulnerable]);
+        for (const int map : kDistrictsOfMissions[number])
+            ASSERT_TRUE(pilot_.travel_to(map)) << "to map " << map << " from " << Autopilot::whereabouts();
+        ASSERT_TRUE(defeat_lord()) << Autopilot::whereabouts();
+        std::fprintf(stderr, "mission %d: %d deaths, %d health at the lord\n", number, numlives, lord_health_);
+        EXPECT_TRUE(mission_accomplished);
+        EXPECT_TRUE(holds_symbol(number));
+    }
+
+    // The missions that the menu's arrows mark once the debriefing is over: those still to be won, or else the matrix.
+    // The mark is left where it first arrived.
+    std::set<int> missions_on_offer() {
+        const int won = mission;
+        for (int presses = 0; presses < 200 && mission == won; ++presses) game_.press(kKeyRight);
+        const int first = mission;
+        std::set<int> marked{first};
+        for (int presses = 0; presses < kSymbolCount; ++presses) {
+            game_.press(kKeyRight);
+            if (!marked.insert(mission).second) break;
+        }
+        EXPECT_EQ(mission, first);
+        return marked;
+    }
+
+    static std::set<int> missions_after(int won) {
+        std::set<int> left;
+        for (int number = won + 1; number < kSymbolCount; ++number) left.insert(number);
+        return left.empty() ? std::set<int>{kMatrixMission} : left;
+    }
+
     void become_invulnerable() {
         game_.hold(kKeyLeftAlt);
         game_.press(kKeyLeftShift, kKeyG);
@@ -44,7 +81,9 @@ protected:
         const auto lord = std::ranges::find_if(sprite, [](const spriterec& body) {
             return body.in_use() && validext(body.extra) && spriteXT[body.extra].actor_class == ActorClass::KorLord;
         });
-        return lord != sprite.end() && pilot_.kill(lord - sprite.begin()) && game_.run_until([] { return gameover; });
+        if (lord == sprite.end() || !pilot_.kill(lord - sprite.begin())) return false;
+        lord_health_ = health[0];
+        return game_.run_until([] { return gameover; });
     }
 
     void lay_symbols_on_altars() {
@@ -59,7 +98,15 @@ protected:
 
     ScriptedProgram game_{kSampleGameOptions};
     Autopilot pilot_{game_};
+    int lord_health_ = 0;
 };
+
+TEST_F(SampleCampaign, TheFirstMissionIsWonByAPlayerWhoIsNotInvulnerable) {
+    ASSERT_TRUE(begin(0));
+    ASSERT_NO_FATAL_FAILURE(win_lord_mission(0));
+    EXPECT_EQ(missions_on_offer(), missions_after(0));
+    EXPECT_TRUE(begin(1));
+}
 
 // The only cheat is invulnerability: every card is fetched and every switch is thrown.
 TEST_F(SampleCampaign, CanBePlayedFromTheIntroToTheCredits) {
