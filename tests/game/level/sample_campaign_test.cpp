@@ -54,6 +54,7 @@ protected:
     std::set<int> missions_on_offer() {
         const int won = mission;
         for (int presses = 0; presses < 200 && mission == won; ++presses) game_.press(kKeyRight);
+        if (holds_symbol(mission)) game_.press(kKeyRight);  // the menu opens with the first lord marked
         const int first = mission;
         std::set<int> marked{first};
         for (int presses = 0; presses < kSymbolCount; ++presses) {
@@ -68,13 +69,6 @@ protected:
         std::set<int> left;
         for (int number = won + 1; number < kSymbolCount; ++number) left.insert(number);
         return left.empty() ? std::set<int>{kMatrixMission} : left;
-    }
-
-    void become_invulnerable() {
-        game_.hold(kKeyLeftAlt);
-        game_.press(kKeyLeftShift, kKeyG);
-        game_.release(kKeyLeftAlt);
-        ASSERT_TRUE(toggles[kToggleInvulnerable]);
     }
 
     bool defeat_lord() {
@@ -101,22 +95,13 @@ protected:
     int lord_health_ = 0;
 };
 
-TEST_F(SampleCampaign, TheFirstMissionIsWonByAPlayerWhoIsNotInvulnerable) {
-    ASSERT_TRUE(begin(0));
-    ASSERT_NO_FATAL_FAILURE(win_lord_mission(0));
-    EXPECT_EQ(missions_on_offer(), missions_after(0));
-    EXPECT_TRUE(begin(1));
-}
-
-// The only cheat is invulnerability: every card is fetched and every switch is thrown.
+// No cheat: every card is fetched, every switch thrown and every lord fought by a mortal player, who is sent back to
+// the start of a district when he dies.
 TEST_F(SampleCampaign, CanBePlayedFromTheIntroToTheCredits) {
     for (int number = 0; number < kSymbolCount; ++number) {
         ASSERT_TRUE(begin(number)) << "mission " << number;
-        if (number == 0) become_invulnerable();
-        for (const int map : kDistrictsOfMissions[number])
-            ASSERT_TRUE(pilot_.travel_to(map)) << "to map " << map << " from " << Autopilot::whereabouts();
-        ASSERT_TRUE(defeat_lord()) << Autopilot::whereabouts();
-        ASSERT_TRUE(holds_symbol(number));
+        ASSERT_NO_FATAL_FAILURE(win_lord_mission(number));
+        ASSERT_EQ(missions_on_offer(), missions_after(number)) << "after mission " << number;
     }
 
     ASSERT_TRUE(begin(kMatrixMission));
@@ -124,6 +109,7 @@ TEST_F(SampleCampaign, CanBePlayedFromTheIntroToTheCredits) {
 
     ASSERT_TRUE(begin(kFinalMission));
     ASSERT_TRUE(defeat_lord()) << Autopilot::whereabouts();
+    std::fprintf(stderr, "final: %d deaths, %d health at the lord\n", numlives, lord_health_);
     EXPECT_TRUE(killedsonny);
 
     // The last two films are watched to their end, and a key leaves the closing screen.
