@@ -132,10 +132,11 @@ TEST_F(SampleCampaign, TheTrainCarriesThePlayerToADistrictWhoseStairsLeadBack) {
     ASSERT_TRUE(pilot_.walk_to({terminus_x, platform_y}));
     ASSERT_TRUE(doors_open_at(0));
     ASSERT_TRUE(pilot_.step_to(doors())) << Autopilot::whereabouts();
+    const int32_t boarded = health[0];  // the terminus has its gunmen too
     ASSERT_TRUE(doors_open_at(1));
     ASSERT_TRUE(pilot_.step_to({doors().x, platform_y})) << Autopilot::whereabouts();
     EXPECT_NEAR(posx[0], mapreturn(4)->place.x, 1024);
-    EXPECT_EQ(health[0], kFullHealth);
+    EXPECT_EQ(health[0], boarded);
 
     ASSERT_TRUE(pilot_.travel_to(4)) << Autopilot::whereabouts();
     ASSERT_TRUE(pilot_.travel_to(0)) << Autopilot::whereabouts();

@@ -4,9 +4,11 @@
 // after a generous time.
 #pragma once
 
+#include <array>
 #include <functional>
 #include <set>
 
+#include "engine/world/records.h"
 #include "tests/support/autopilot/route.h"
 #include "tests/support/scripted/scripted_program.h"
 
@@ -38,9 +40,19 @@ private:
     bool throw_switch(Point2 place, Point2 in_front);
     bool turn_to(Point2 point);
     void clear_the_way();
-    void shoot_at(int spritenum);
-    void run_tic(const Keys& wanted);
+    void defend();
+    // False when it fired and did no harm.
+    bool shoot_at(int spritenum);
+    void await_the_next_life();
+    void take_a_loaded_gun();
+    void level_the_view();
+    void run_tic(const Keys& wanted, Point2 mouse = {});
 
     ScriptedProgram& game_;
     Keys held_;
+    Point2 mouse_moved_;  // in the last tic
+    // The tics spent fighting each sprite since the map was last started.
+    std::array<int, kMaxSprites> fought_{};
+    std::string fought_on_;
+    int32_t last_clock_ = 0;
 };
