@@ -5,6 +5,7 @@
 #include <set>
 
 #include "common/map_tags.h"
+#include "engine/base/text.h"
 #include "game/app/korargs.h"
 #include "game/app/korclock.h"
 #include "game/app/korgame.h"
@@ -41,12 +42,24 @@ protected:
     void win_lord_mission(int number) {
         ASSERT_EQ(difficulty, kDifficultyEasy);
         ASSERT_FALSE(toggles[kToggleInvulnerable]);
+        const Tally start = tally();
         for (const int map : kDistrictsOfMissions[number])
             ASSERT_TRUE(pilot_.travel_to(map)) << "to map " << map << " from " << Autopilot::whereabouts();
         ASSERT_TRUE(defeat_lord()) << Autopilot::whereabouts();
-        std::fprintf(stderr, "mission %d: %d deaths, %d health at the lord\n", number, numlives, lord_health_);
+        report(format_text("mission %d", number), start);
         EXPECT_TRUE(mission_accomplished);
         EXPECT_TRUE(holds_symbol(number));
+    }
+
+    struct Tally {
+        int deaths, loads;
+    };
+    Tally tally() const { return {pilot_.deaths(), pilot_.loads()}; }
+
+    // So that a reader sees how close the player came to losing.
+    void report(const std::string& what, Tally start) const {
+        std::fprintf(stderr, "%s: %d deaths, %d loads, %d lives lost, %d health at the lord\n", what.c_str(),
+                     pilot_.deaths() - start.deaths, pilot_.loads() - start.loads, numlives, lord_health_);
     }
 
     // The missions that the menu's arrows mark once the debriefing is over: those still to be won, or else the matrix.
@@ -108,8 +121,9 @@ TEST_F(SampleCampaign, CanBePlayedFromTheIntroToTheCredits) {
     ASSERT_NO_FATAL_FAILURE(lay_symbols_on_altars());
 
     ASSERT_TRUE(begin(kFinalMission));
+    const Tally start = tally();
     ASSERT_TRUE(defeat_lord()) << Autopilot::whereabouts();
-    std::fprintf(stderr, "final: %d deaths, %d health at the lord\n", numlives, lord_health_);
+    report("the final", start);
     EXPECT_TRUE(killedsonny);
 
     // The last two films are watched to their end, and a key leaves the closing screen.

@@ -20,6 +20,8 @@
 #include "game/level/tiles.h"
 #include "game/player/korgun.h"
 #include "game/sectors/sector_tools.h"
+#include "game/ui/kormenu.h"
+#include "tests/support/scratch_folder.h"
 
 namespace {
 
@@ -38,6 +40,7 @@ constexpr int32_t kArrived = 190, kOffRoute = 1024, kArmsReach = 600, kPistolRan
 constexpr int32_t kWatchfulness = 6144;    // how far off an enemy is fought; their guns reach further
 constexpr int kFightTics = 240;            // at one enemy, before the player walks on
 constexpr int kPatienceWithAnEnemy = 720;  // tics in all; then it is one that he cannot hit from where he goes
+constexpr int kLoadsFromASave = 2;
 
 Point2 here() {
     return eye_of(0).xy();
@@ -237,10 +240,39 @@ void Autopilot::defend() {
     level_the_view();
 }
 
-// The map starts again, unless that was the mission's last life.
+// A dead player loads the game that he saved on his way into the map, unless he has already tried it from there more
+// than once; otherwise the map starts again, unless that was the mission's last life.
 void Autopilot::await_the_next_life() {
+    ++deaths_;
     run_tic({});
+    if (saved_on_ == boardfilename && loads_since_saving_ < kLoadsFromASave && load()) return;
     (void)game_.run_until([] { return health[0] > 0 || gameover; });
+}
+
+// Into the first slot, the one that the menu marks, under a name of its own each time, typed over the slot's last one;
+// the file begins with the name.
+bool Autopilot::save() {
+    const std::string last = saves_ ? format_text("SAVE %d", saves_) : "";
+    const std::string name = format_text("SAVE %d", ++saves_);
+    run_tic({});
+    game_.press(kKeyF2);
+    game_.press(kKeyEnter);
+    game_.type(std::string(last.size(), '\b') + name + '\n');
+    game_.run_frames(2);
+    if (activemenu != kMenuNone || !file_text(game_.folder() / "savegam1.kor").starts_with(name)) return false;
+    saved_on_ = boardfilename;
+    loads_since_saving_ = 0;
+    return true;
+}
+
+bool Autopilot::load() {
+    game_.press(kKeyF3);
+    game_.press(kKeyEnter);
+    game_.run_frames(2);
+    if (activemenu != kMenuNone || health[0] <= 0) return false;
+    ++loads_;
+    ++loads_since_saving_;
+    return true;
 }
 
 void Autopilot::level_the_view() {
@@ -333,7 +365,8 @@ bool Autopilot::travel_to(int map) {
         if (sector[sectnum].lotag != SectorTag::Exit || sector[sectnum].hitag != map) continue;
         const Point2 way_out = centroid_of(sectnum);
         const std::string left = boardfilename;
-        return pursue([&] { return way_out; }, kArrived, [&] { return boardfilename != left; }) && currentmapno == map;
+        return pursue([&] { return way_out; }, kArrived, [&] { return boardfilename != left; }) &&
+               currentmapno == map && save();
     }
     return false;
 }

@@ -7,6 +7,7 @@
 #include <array>
 #include <functional>
 #include <set>
+#include <string>
 
 #include "engine/world/records.h"
 #include "tests/support/autopilot/route.h"
@@ -22,13 +23,17 @@ public:
     // In a straight line, whatever is there.
     [[nodiscard]] bool step_to(Point2 goal);
 
-    // Through the exit that leads to the map.
+    // Through the exit that leads to the map, where the game is then saved.
     [[nodiscard]] bool travel_to(int map);
 
     [[nodiscard]] bool kill(int spritenum);
 
     // Where the player is, for the message of a failed test.
     static std::string whereabouts();
+
+    // Since the start.
+    int deaths() const { return deaths_; }
+    int loads() const { return loads_; }
 
 private:
     using Keys = std::set<Scancode>;
@@ -44,6 +49,8 @@ private:
     // False when it fired and did no harm.
     bool shoot_at(int spritenum);
     void await_the_next_life();
+    bool save();
+    bool load();
     void take_a_loaded_gun();
     void level_the_view();
     void run_tic(const Keys& wanted, Point2 mouse = {});
@@ -55,4 +62,6 @@ private:
     std::array<int, kMaxSprites> fought_{};
     std::string fought_on_;
     int32_t last_clock_ = 0;
+    int deaths_ = 0, saves_ = 0, loads_ = 0, loads_since_saving_ = 0;
+    std::string saved_on_;  // the map
 };
