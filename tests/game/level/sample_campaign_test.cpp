@@ -1,4 +1,4 @@
-// The sample campaign, played through the keyboard.
+// The sample campaign, played through the keyboard and the mouse by a player who can die.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -108,8 +108,9 @@ protected:
     int lord_health_ = 0;
 };
 
-// No cheat: every card is fetched, every switch thrown and every lord fought by a mortal player, who is sent back to
-// the start of a district when he dies.
+// No cheat, at the default difficulty: every card is fetched, every switch thrown and every enemy in the way fought by
+// a mortal player, who loads the game that he saved at the start of a district when he dies there. Each mission's
+// debriefing is watched, and the menu then offers only the lords still to be beaten.
 TEST_F(SampleCampaign, CanBePlayedFromTheIntroToTheCredits) {
     for (int number = 0; number < kSymbolCount; ++number) {
         ASSERT_TRUE(begin(number)) << "mission " << number;

@@ -380,7 +380,7 @@ bool Autopilot::kill(int spritenum) {
         if (!pursue([&] { return target.xy(); }, kArmsReach, [&] { return ready() || close(); })) return false;
         if (ready()) {
             shoot_at(spritenum);
-        } else {  // he has ducked, or is on a lower step
+        } else {  // out of sight: he has ducked, or is below a step
             for (int tic = 0; tic < kRetreatTics; ++tic) run_tic(keys_toward(target.xy(), -kCornering));
         }
     }

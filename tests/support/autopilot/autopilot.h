@@ -1,7 +1,9 @@
-// Plays the game through the keyboard. It reads the world to decide which keys to hold, and never writes to it.
+// Plays the game through the keyboard and the mouse, as mortal as any player: it fights with the fire key, aims up and
+// down by mouse look, and saves and loads through the menus. It reads the world to decide which keys to press and how
+// far to move the mouse, and never writes to it.
 //
-// The program must run a tic a frame and have the default keys. Each errand returns false when it has not been done
-// after a generous time.
+// The program must run a tic a frame and have the default keys and mouse settings. Each errand returns false when it
+// has not been done after a generous time.
 #pragma once
 
 #include <array>
@@ -23,7 +25,7 @@ public:
     // In a straight line, whatever is there.
     [[nodiscard]] bool step_to(Point2 goal);
 
-    // Through the exit that leads to the map, where the game is then saved.
+    // Through the exit that leads to the map, where the game is then saved; false too when the save fails.
     [[nodiscard]] bool travel_to(int map);
 
     [[nodiscard]] bool kill(int spritenum);
