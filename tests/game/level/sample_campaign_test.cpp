@@ -1,7 +1,11 @@
-// The sample campaign, played through the keyboard.
+// The sample campaign, played through the keyboard and the mouse by a player who can die.
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <set>
+
 #include "common/map_tags.h"
+#include "engine/base/text.h"
 #include "game/app/korargs.h"
 #include "game/app/korclock.h"
 #include "game/app/korgame.h"
@@ -33,18 +37,60 @@ protected:
         return playing() && mission == wanted;
     }
 
-    void become_invulnerable() {
-        game_.hold(kKeyLeftAlt);
-        game_.press(kKeyLeftShift, kKeyG);
-        game_.release(kKeyLeftAlt);
-        ASSERT_TRUE(toggles[kToggleInvulnerable]);
+    // Through the mission's districts to its lord, at the campaign's difficulty and as mortal as any player. Prints
+    // what the mission cost.
+    void win_lord_mission(int number) {
+        ASSERT_EQ(difficulty, kDifficultyEasy);
+        ASSERT_FALSE(toggles[kToggleInvulnerable]);
+        const Tally start = tally();
+        for (const int map : kDistrictsOfMissions[number])
+            ASSERT_TRUE(pilot_.travel_to(map)) << "to map " << map << " from " << Autopilot::whereabouts();
+        ASSERT_TRUE(defeat_lord()) << Autopilot::whereabouts();
+        report(format_text("mission %d", number), start);
+        EXPECT_TRUE(mission_accomplished);
+        EXPECT_TRUE(holds_symbol(number));
+    }
+
+    struct Tally {
+        int deaths, loads;
+    };
+    Tally tally() const { return {pilot_.deaths(), pilot_.loads()}; }
+
+    // So that a reader sees how close the player came to losing.
+    void report(const std::string& what, Tally start) const {
+        std::fprintf(stderr, "%s: %d deaths, %d loads, %d lives lost, %d health at the lord\n", what.c_str(),
+                     pilot_.deaths() - start.deaths, pilot_.loads() - start.loads, numlives, lord_health_);
+    }
+
+    // The missions that the menu's arrows mark once the debriefing is over: those still to be won, or else the matrix.
+    // The mark is left where it first arrived.
+    std::set<int> missions_on_offer() {
+        const int won = mission;
+        for (int presses = 0; presses < 200 && mission == won; ++presses) game_.press(kKeyRight);
+        if (holds_symbol(mission)) game_.press(kKeyRight);  // the menu opens with the first lord marked
+        const int first = mission;
+        std::set<int> marked{first};
+        for (int presses = 0; presses < kSymbolCount; ++presses) {
+            game_.press(kKeyRight);
+            if (!marked.insert(mission).second) break;
+        }
+        EXPECT_EQ(mission, first);
+        return marked;
+    }
+
+    static std::set<int> missions_after(int won) {
+        std::set<int> left;
+        for (int number = won + 1; number < kSymbolCount; ++number) left.insert(number);
+        return left.empty() ? std::set<int>{kMatrixMission} : left;
     }
 
     bool defeat_lord() {
         const auto lord = std::ranges::find_if(sprite, [](const spriterec& body) {
             return body.in_use() && validext(body.extra) && spriteXT[body.extra].actor_class == ActorClass::KorLord;
         });
-        return lord != sprite.end() && pilot_.kill(lord - sprite.begin()) && game_.run_until([] { return gameover; });
+        if (lord == sprite.end() || !pilot_.kill(lord - sprite.begin())) return false;
+        lord_health_ = health[0];
+        return game_.run_until([] { return gameover; });
     }
 
     void lay_symbols_on_altars() {
@@ -59,24 +105,26 @@ protected:
 
     ScriptedProgram game_{kSampleGameOptions};
     Autopilot pilot_{game_};
+    int lord_health_ = 0;
 };
 
-// The only cheat is invulnerability: every card is fetched and every switch is thrown.
+// No cheat, at the default difficulty: every card is fetched, every switch thrown and every enemy in the way fought by
+// a mortal player, who loads the game that he saved at the start of a district when he dies there. Each mission's
+// debriefing is watched, and the menu then offers only the lords still to be beaten.
 TEST_F(SampleCampaign, CanBePlayedFromTheIntroToTheCredits) {
     for (int number = 0; number < kSymbolCount; ++number) {
         ASSERT_TRUE(begin(number)) << "mission " << number;
-        if (number == 0) become_invulnerable();
-        for (const int map : kDistrictsOfMissions[number])
-            ASSERT_TRUE(pilot_.travel_to(map)) << "to map " << map << " from " << Autopilot::whereabouts();
-        ASSERT_TRUE(defeat_lord()) << Autopilot::whereabouts();
-        ASSERT_TRUE(holds_symbol(number));
+        ASSERT_NO_FATAL_FAILURE(win_lord_mission(number));
+        ASSERT_EQ(missions_on_offer(), missions_after(number)) << "after mission " << number;
     }
 
     ASSERT_TRUE(begin(kMatrixMission));
     ASSERT_NO_FATAL_FAILURE(lay_symbols_on_altars());
 
     ASSERT_TRUE(begin(kFinalMission));
+    const Tally start = tally();
     ASSERT_TRUE(defeat_lord()) << Autopilot::whereabouts();
+    report("the final", start);
     EXPECT_TRUE(killedsonny);
 
     // The last two films are watched to their end, and a key leaves the closing screen.
@@ -99,10 +147,11 @@ TEST_F(SampleCampaign, TheTrainCarriesThePlayerToADistrictWhoseStairsLeadBack) {
     ASSERT_TRUE(pilot_.walk_to({terminus_x, platform_y}));
     ASSERT_TRUE(doors_open_at(0));
     ASSERT_TRUE(pilot_.step_to(doors())) << Autopilot::whereabouts();
+    const int32_t boarded = health[0];  // the terminus has its gunmen too
     ASSERT_TRUE(doors_open_at(1));
     ASSERT_TRUE(pilot_.step_to({doors().x, platform_y})) << Autopilot::whereabouts();
     EXPECT_NEAR(posx[0], mapreturn(4)->place.x, 1024);
-    EXPECT_EQ(health[0], kFullHealth);
+    EXPECT_EQ(health[0], boarded);
 
     ASSERT_TRUE(pilot_.travel_to(4)) << Autopilot::whereabouts();
     ASSERT_TRUE(pilot_.travel_to(0)) << Autopilot::whereabouts();

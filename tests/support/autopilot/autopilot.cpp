@@ -2,18 +2,26 @@
 #include "tests/support/autopilot/autopilot.h"
 
 #include <algorithm>
+#include <cmath>
+#include <numbers>
+#include <optional>
+#include <utility>
 
 #include "common/map_tags.h"
 #include "engine/art/tiles.h"
 #include "engine/base/text.h"
 #include "engine/world/sight.h"
 #include "game/app/korargs.h"
+#include "game/app/korclock.h"
+#include "game/app/korgame.h"
 #include "game/app/korinput.h"
 #include "game/level/korsprite.h"
 #include "game/level/kortravel.h"
 #include "game/level/tiles.h"
 #include "game/player/korgun.h"
 #include "game/sectors/sector_tools.h"
+#include "game/ui/kormenu.h"
+#include "tests/support/scratch_folder.h"
 
 namespace {
 
@@ -22,7 +30,17 @@ constexpr int kPatience = 120;    // tics for a step, a turn, or a door or lift 
 constexpr int kStalledTics = 10;  // without getting further along a route
 constexpr int32_t kSlowest = 30, kCornering = 64, kFastest = 110;
 constexpr int kAimTolerance = 12;
+constexpr int kBurst = 24;  // tics: enough to raise a gun and fire it
+constexpr int32_t kLevelHoriz = 100;
+constexpr int32_t kTurnFade = 36;        // of the keys' turning speed, each tic
+constexpr int32_t kMouseTurning = 8;     // the turning speed of a step of the mouse, at its default sensitivity
+constexpr int32_t kMouseTurnReach = 61;  // a step further would turn faster than the game lets a tic turn
+constexpr int32_t kMouseLookReach = 200;
 constexpr int32_t kArrived = 190, kOffRoute = 1024, kArmsReach = 600, kPistolRange = 3072;
+constexpr int32_t kWatchfulness = 6144;    // how far off an enemy is fought; their guns reach further
+constexpr int kFightTics = 240;            // at one enemy, before the player walks on
+constexpr int kPatienceWithAnEnemy = 720;  // tics in all; then it is one that he cannot hit from where he goes
+constexpr int kLoadsFromASave = 2;
 
 Point2 here() {
     return eye_of(0).xy();
@@ -62,11 +80,70 @@ bool is_alive(const spriterec& body) {
     return body.in_use() && validext(body.extra) && spriteXT[body.extra].hitpoints > 0;
 }
 
-// Shots fly level, at the height of the eye.
+int32_t height_of(const spriterec& body) {
+    return tilesizy[body.picnum] * body.yrepeat * 4;
+}
+
+// Where a shot is aimed: a little above the middle, where a body is broadest.
+Point3 chest_of(const spriterec& body) {
+    return {body.x, body.y, body.z - height_of(body) * 5 / 8};
+}
+
+bool in_sight(const spriterec& body) {
+    return cansee(eye_of(0), cursectnum[0], chest_of(body), body.sectnum);
+}
+
 bool is_within_shot(const spriterec& body, int32_t range) {
-    const int32_t top = body.z - tilesizy[body.picnum] * body.yrepeat * 4;
-    return distance_between(here(), body.xy()) < range && top < posz[0] && posz[0] < body.z &&
-           cansee(eye_of(0), cursectnum[0], {body.x, body.y, posz[0]}, body.sectnum);
+    return distance_between(here(), body.xy()) < range && in_sight(body);
+}
+
+bool is_enemy(const spriterec& body) {
+    if (!is_alive(body)) return false;
+    const ActorClass kind = spriteXT[body.extra].actor_class;
+    return kind != ActorClass::None && kind != ActorClass::Civilian;
+}
+
+// The look height at which the view, and so a shot, slopes toward the point: a shot falls by 2000 for each step of the
+// look height below level, over the length of a whole sine.
+int32_t horiz_toward(Point3 point) {
+    const double across = std::max(distance_between(here(), point.xy()), 1.0);
+    const double drop = point.z - posz[0];
+    return std::clamp(static_cast<int32_t>(std::lround(kLevelHoriz - drop * (1 << kSineShift) / (2000 * across))), 0,
+                      2 * kLevelHoriz);
+}
+
+// How far the aim may be off, in angle and in look height, and still meet the body.
+struct Slack {
+    int turn, horiz;
+};
+
+Slack slack_at(const spriterec& body) {
+    const double across = std::max(distance_between(here(), body.xy()), 1.0);
+    const double half_width = tilesizx[body.picnum] * body.xrepeat / 8.0;
+    const double half_height = height_of(body) / 4.0;  // of the part above and below the point aimed at
+    return {std::clamp(static_cast<int>(half_width * kHalfTurn / std::numbers::pi / across), 1, kAimTolerance),
+            std::max(static_cast<int>(half_height * (1 << kSineShift) / (2000 * across)), 1)};
+}
+
+struct Aim {
+    Point2 mouse;  // its movement for this tic
+    bool on_target;
+};
+
+// With mouse look, the mouse turns the player and tilts his view in a single tic, the tic after it has moved; so the
+// aim allows for the movement that the game has not yet applied.
+Aim aim_at(const spriterec& body, Point2 unapplied) {
+    const Point3 target = chest_of(body);
+    // The keys' turning speed fades on its own; while running, a tic turns by a quarter of the speed.
+    const int32_t fading = angvel - std::clamp(angvel, -kTurnFade, kTurnFade);
+    const int32_t turn = turn_toward(target.xy()) - unapplied.x * kMouseTurning / 4;
+    const int32_t up = horiz_toward(target) - horiz[0] + (unapplied.y >> 1);
+    const Point2 mouse{std::clamp((4 * turn - fading) / kMouseTurning, -kMouseTurnReach, kMouseTurnReach),
+                       std::clamp(-2 * up, -kMouseLookReach, kMouseLookReach)};
+    const Slack slack = slack_at(body);
+    const bool on_target =
+        std::abs(turn - mouse.x * kMouseTurning / 4) <= slack.turn && std::abs(up + (mouse.y >> 1)) <= slack.horiz;
+    return {mouse, on_target};
 }
 
 }  // namespace
@@ -75,12 +152,14 @@ std::string Autopilot::whereabouts() {
     return format_text("%s at %d, %d in sector %d", boardfilename.c_str(), posx[0], posy[0], cursectnum[0]);
 }
 
-void Autopilot::run_tic(const Keys& wanted) {
+void Autopilot::run_tic(const Keys& wanted, Point2 mouse) {
     for (const Scancode key : held_)
         if (!wanted.contains(key)) game_.release(key);
     for (const Scancode key : wanted)
         if (!held_.contains(key)) game_.hold(key);
     held_ = wanted;
+    if (mouse != Point2{}) game_.move_mouse(mouse.x, mouse.y);
+    mouse_moved_ = mouse;
     game_.run_frames(1);
 }
 
@@ -98,30 +177,116 @@ bool Autopilot::step_to(Point2 goal) {
     return arrived;
 }
 
-void Autopilot::shoot_at(int spritenum) {
-    constexpr int kBurst = 24;  // tics: enough to raise a gun and fire it
+bool Autopilot::shoot_at(int spritenum) {
     const spriterec& target = sprite[spritenum];
-    if (lastgun[0] == Gun::Pistol && ammunition(Gun::Pistol, 0) == 0) {
-        run_tic({});  // a gun is not put away while the fire key is down
-        game_.press(kKey3);
-        game_.run_frames(kBurst);
-    }
-    for (int tic = 0; tic < kBurst && is_alive(target); ++tic) {
+    take_a_loaded_gun();
+    const int hp_before = spriteXT[target.extra].hitpoints;
+    int fired = 0;
+    for (int tic = 0; tic < kBurst && is_alive(target) && health[0] > 0; ++tic) {
         // From any nearer, the player would end up standing on a target that ducks.
         const bool too_near = distance_between(here(), target.xy()) < kArmsReach;
         Keys keys = keys_toward(target.xy(), too_near ? -kSlowest : 0);
-        if (std::abs(turn_toward(target.xy())) <= kAimTolerance && is_within_shot(target, 2 * kPistolRange))
+        keys.erase(kKeyLeft);
+        keys.erase(kKeyRight);
+        keys.insert(kKeyCapsLock);
+        const Aim aim = aim_at(target, mouse_moved_);
+        if (aim.on_target && in_sight(target)) {
             keys.insert(kKeyLeftControl);
-        run_tic(keys);
+            ++fired;
+        }
+        run_tic(keys, aim.mouse);
     }
+    return fired < kBurst / 2 || !is_alive(target) || spriteXT[target.extra].hitpoints < hp_before;
+}
+
+// The pistol while it has bullets, or else the first other gun that the player has found and can load; the force gun,
+// which needs no load, last.
+void Autopilot::take_a_loaded_gun() {
+    if (hasammo(lastgun[0], 0) && lastgun[0] != Gun::Force) return;
+    for (const int gun : {Gun::Pistol, Gun::Shrike, Gun::Orlow, Gun::Bazooka, Gun::Flamer, Gun::Force}) {
+        if (!(weapons[0] & gun_bit(gun)) || !hasammo(gun, 0)) continue;
+        if (gun == lastgun[0]) return;
+        run_tic({});  // a gun is not put away while the fire key is down
+        game_.press(static_cast<Scancode>(kKey1 + gun));
+        game_.run_frames(kBurst);
+        return;
+    }
+}
+
+// Fights whichever enemy nearby can be seen, as long as he has not held the player up too long already.
+void Autopilot::defend() {
+    // A map that starts again, after a death or another district, starts the count again too.
+    if (std::exchange(last_clock_, lockclock) > lockclock || fought_on_ != boardfilename) {
+        fought_.fill(0);
+        fought_on_ = boardfilename;
+    }
+    std::optional<int> nearest;
+    double nearest_distance = kWatchfulness;
+    for (int index = 0; index < kMaxSprites; ++index) {
+        const spriterec& body = sprite[index];
+        if (!is_enemy(body) || fought_[index] >= kPatienceWithAnEnemy) continue;
+        const double distance = distance_between(here(), body.xy());
+        if (distance < nearest_distance && in_sight(body)) {
+            nearest = index;
+            nearest_distance = distance;
+        }
+    }
+    if (!nearest) return;
+    const spriterec& enemy = sprite[*nearest];
+    for (int burst = 0; burst < kFightTics / kBurst && is_alive(enemy) && in_sight(enemy) && health[0] > 0; ++burst) {
+        // One whom a burst did not hurt is behind something that stops shots, or out of the gun's reach.
+        fought_[*nearest] += shoot_at(*nearest) ? kBurst : kPatienceWithAnEnemy / 3;
+    }
+    level_the_view();
+}
+
+// A dead player loads the game that he saved on his way into the map, unless he has already tried it from there more
+// than once; otherwise the map starts again, unless that was the mission's last life.
+void Autopilot::await_the_next_life() {
+    ++deaths_;
+    run_tic({});
+    if (saved_on_ == boardfilename && loads_since_saving_ < kLoadsFromASave && load()) return;
+    (void)game_.run_until([] { return health[0] > 0 || gameover; });
+}
+
+// Into the first slot, the one that the menu marks, under a name of its own each time, typed over the slot's last one;
+// the file begins with the name.
+bool Autopilot::save() {
+    const std::string last = saves_ ? format_text("SAVE %d", saves_) : "";
+    const std::string name = format_text("SAVE %d", ++saves_);
+    run_tic({});
+    game_.press(kKeyF2);
+    game_.press(kKeyEnter);
+    game_.type(std::string(last.size(), '\b') + name + '\n');
+    game_.run_frames(2);
+    if (activemenu != kMenuNone || !file_text(game_.folder() / "savegam1.kor").starts_with(name)) return false;
+    saved_on_ = boardfilename;
+    loads_since_saving_ = 0;
+    return true;
+}
+
+bool Autopilot::load() {
+    game_.press(kKeyF3);
+    game_.press(kKeyEnter);
+    game_.run_frames(2);
+    if (activemenu != kMenuNone || health[0] <= 0) return false;
+    ++loads_;
+    ++loads_since_saving_;
+    return true;
+}
+
+void Autopilot::level_the_view() {
+    run_tic({kKeyHome});
 }
 
 // Whatever stops a walker is somebody, or else something to be used.
 void Autopilot::clear_the_way() {
     for (int index = 0; index < kMaxSprites; ++index) {
         const spriterec& body = sprite[index];
-        if (is_alive(body) && (body.cstat & kSpriteBlocking) && is_within_shot(body, kArmsReach))
-            return shoot_at(index);
+        if (is_alive(body) && (body.cstat & kSpriteBlocking) && is_within_shot(body, kArmsReach)) {
+            shoot_at(index);
+            return level_the_view();
+        }
     }
     game_.press(kKeySpace);
 }
@@ -132,10 +297,11 @@ void Autopilot::follow(const Route& route, const Condition& done) {
     size_t passed = 0;
     const auto ahead = [&](size_t points) { return route[std::min(passed + points, route.size() - 1)]; };
     const auto away = [&](size_t points) { return distance_between(here(), ahead(points)); };
-    for (int stalled = 0; stalled < kPatience && !done() && away(0) < kOffRoute; ++stalled) {
+    for (int stalled = 0; stalled < kPatience && !done() && away(0) < kOffRoute && health[0] > 0; ++stalled) {
         for (; passed + 1 < route.size() && away(1) <= away(0); ++passed) stalled = 0;
         if (passed + 1 == route.size()) break;
         if (stalled == kStalledTics) clear_the_way();
+        defend();
         const bool straight_on = ahead(kBrakingPoints) - ahead(kBrakingPoints - 1) == ahead(1) - ahead(0);
         run_tic(keys_toward(ahead(kLookAhead), straight_on ? kFastest : kCornering));
     }
@@ -143,6 +309,7 @@ void Autopilot::follow(const Route& route, const Condition& done) {
 
 bool Autopilot::pursue(const std::function<Point2()>& goal, int32_t reach, const Condition& done) {
     for (int attempt = 0; attempt < kAttempts && !done() && !game_.exit_status(); ++attempt) {
+        if (health[0] <= 0) await_the_next_life();
         Route route = find_route(goal(), reach);
         if (route.empty()) {
             if (!unlock()) break;
@@ -198,7 +365,8 @@ bool Autopilot::travel_to(int map) {
         if (sector[sectnum].lotag != SectorTag::Exit || sector[sectnum].hitag != map) continue;
         const Point2 way_out = centroid_of(sectnum);
         const std::string left = boardfilename;
-        return pursue([&] { return way_out; }, kArrived, [&] { return boardfilename != left; }) && currentmapno == map;
+        return pursue([&] { return way_out; }, kArrived, [&] { return boardfilename != left; }) &&
+               currentmapno == map && save();
     }
     return false;
 }
@@ -212,10 +380,10 @@ bool Autopilot::kill(int spritenum) {
         if (!pursue([&] { return target.xy(); }, kArmsReach, [&] { return ready() || close(); })) return false;
         if (ready()) {
             shoot_at(spritenum);
-        } else {  // he has ducked, or is on a lower step
+        } else {  // out of sight: he has ducked, or is below a step
             for (int tic = 0; tic < kRetreatTics; ++tic) run_tic(keys_toward(target.xy(), -kCornering));
         }
     }
-    run_tic({});
+    level_the_view();
     return !is_alive(target);
 }
