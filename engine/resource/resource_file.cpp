@@ -161,8 +161,7 @@ int initgroupfile(std::string_view name, ForeignFile foreign) {
     };
     const std::optional<std::string> path = findfrompath(name);
     if (!path) {
-        if (const std::optional<UnreachablePath> unreachable = unreachable_from_path(name))
-            return refuse(unreachable->error);
+        if (const std::optional<int> unreachable = unreachable_from_path(name)) return refuse(*unreachable);
         return -1;
     }
     Descriptor file(open(path->c_str(), O_RDONLY));
