@@ -5,6 +5,7 @@
 #include <charconv>
 #include <cmath>
 #include <iterator>
+#include <limits>
 #include <optional>
 #include <string_view>
 #include <utility>
@@ -56,18 +57,19 @@ void report_line(scriptfile& script, size_t position) {
     wrenkprintf("loadsetup: error on line %d\n", scriptfile_getlinum(script, position));
 }
 
-// Whether a number token, in the base that its reader uses (0: decimal, or hexadecimal after "0x"), fits the 32 bits
-// that it is kept in. The tokenizer keeps the low 32 bits of any number, so a value of a thousand digits would land as
-// some other value. What is no number at all is left to the tokenizer to report.
-bool fits_32_bits(std::string_view token, int base) {
+// How a number token is written: decimal, or hexadecimal after "0x"; or hexadecimal with or without "0x".
+enum class NumberBase { DecimalOrPrefixed, Hexadecimal };
+
+// Whether a number token, in the base that its reader uses, fits the 32 bits that it is kept in. The tokenizer keeps
+// the low 32 bits of any number, so a value of a thousand digits would land as some other value. What is no number at
+// all is left to the tokenizer to report.
+bool fits_32_bits(std::string_view token, NumberBase written) {
     token.remove_prefix(std::min(token.find_first_not_of(" \t"), token.size()));
     const bool negative = token.starts_with('-');
     if (negative || token.starts_with('+')) token.remove_prefix(1);
-    if (base == 0) {
-        const bool prefixed = token.size() > 1 && token[0] == '0' && (token[1] == 'x' || token[1] == 'X');
-        if (prefixed) token.remove_prefix(2);
-        base = prefixed ? 16 : 10;
-    }
+    const bool prefixed = token.size() > 1 && token[0] == '0' && (token[1] == 'x' || token[1] == 'X');
+    if (prefixed) token.remove_prefix(2);
+    const int base = prefixed || written == NumberBase::Hexadecimal ? 16 : 10;
     uint64_t magnitude = 0;
     const auto [end, error] = std::from_chars(token.data(), token.data() + token.size(), magnitude, base);
     if (error == std::errc::invalid_argument) return true;
@@ -79,10 +81,11 @@ bool fits_32_bits(std::string_view token, int base) {
 
 // The tokenizer stores what it understood of a bad token, so a value reaches its variable only through these.
 template <class T>
-std::optional<T> next_value(scriptfile& script, int (*get)(scriptfile&, T&)) {
+std::optional<T> next_value(scriptfile& script, int (*get)(scriptfile&, T&),
+                            NumberBase written = NumberBase::DecimalOrPrefixed) {
     if constexpr (std::is_integral_v<T>) {
         const char* token = scriptfile_peektoken(script);
-        if (token && !fits_32_bits(token, get == scriptfile_gethex ? 16 : 0)) {
+        if (token && !fits_32_bits(token, written)) {
             scriptfile_gettoken(script);
             report_line(script, script.last_token);
             return std::nullopt;
@@ -118,7 +121,7 @@ void read_value(scriptfile& script, ClampedSetting setting) {
 }
 
 void read_value(scriptfile& script, ScancodeSetting setting) {
-    const auto code = next_value(script, scriptfile_gethex);
+    const auto code = next_value(script, scriptfile_gethex, NumberBase::Hexadecimal);
     if (code && *code >= 0 && *code < kScancodeCount) *setting.target = *code;
 }
 
@@ -127,8 +130,15 @@ void read_value(scriptfile& script, RealSetting setting) {
 }
 
 void read_value(scriptfile& script, FixedPointSetting setting) {
-    if (const auto number = next_value(script, scriptfile_getdouble))
-        *setting.target = to_int32(*number * kFixedPointOne);
+    const auto number = next_value(script, scriptfile_getdouble);
+    if (!number) return;
+    // Saturating would keep some other value than the one written.
+    const double fixed = *number * kFixedPointOne;
+    if (fixed < std::numeric_limits<int32_t>::min() || fixed > std::numeric_limits<int32_t>::max()) {
+        report_line(script, script.last_token);
+        return;
+    }
+    *setting.target = to_int32(fixed);
 }
 
 std::string value_text(FlagSetting setting) {

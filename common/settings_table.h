@@ -32,7 +32,7 @@ struct ScancodeSetting {  // hexadecimal; a number outside 0..FF is ignored
 struct RealSetting {
     double* target;
 };
-struct FixedPointSetting {  // a real number in the file, 16.16 in memory
+struct FixedPointSetting {  // a real number in the file, 16.16 in memory; one that 16.16 cannot hold is refused
     int32_t* target;
 };
 

@@ -8,7 +8,8 @@
 
 std::vector<Bytes> fuzz_seeds() {
     writesetup("seed.cfg");
-    const ByteSpan terse = bytes_of("display 3 xdim3d 1 renderer 2 brightness 15 mousesensitivity -1e9 keyconsole FF");
+    const ByteSpan terse =
+        bytes_of("display = 3\nxdim3d = 1\nrenderer = 2\nbrightness = 15\nmousesensitivity = -1e9\nkeyconsole = FF\n");
     return {file_bytes("seed.cfg"), Bytes(terse.begin(), terse.end())};
 }
 

@@ -10,7 +10,8 @@
 std::vector<Bytes> fuzz_seeds() {
     reset_keys();
     writesetup("seed.ini");
-    const ByteSpan terse = bytes_of("joystick 1 joystickbutton1 12 samplerate 7 keyfire FF screensize 57");
+    const ByteSpan terse =
+        bytes_of("joystick = 1\njoystickbutton1 = 12\nsamplerate = 7\nkeyfire = FF\nscreensize = 57\n");
     return {file_bytes("seed.ini"), Bytes(terse.begin(), terse.end())};
 }
 

@@ -86,6 +86,16 @@ void add_group_files(const std::vector<std::string>& group_files) {
     }
 }
 
+// The log is opened once the settings are settled. What was said before, on standard output, goes into it alone: what
+// kept the per-user folder from use, the group files refused, and what kept the engine from starting.
+void open_log() {
+    wrenksetlogfile("wrenk.log");
+    const std::optional<std::string> folder_problem = take_user_folder_problem();
+    if (folder_problem) write_to_log_file((*folder_problem + '\n').c_str());
+    write_to_log_file(refused_group_files().c_str());
+    if (const std::optional<std::string> failure = take_engine_failure()) write_to_log_file((*failure + '\n').c_str());
+}
+
 void start_input() {
     inittimer(kTicksPerSecond, keytimerstuff);
     initinput();
@@ -173,8 +183,7 @@ int app_main(int argc, const char* const* argv) {
     const std::filesystem::path start_folder = std::filesystem::current_path(no_folder);
     const int started = ExtInit();
     if (started == kEngineFailed) {
-        wrenksetlogfile("wrenk.log");  // the failure came before the log was opened, and it is what the log must hold
-        if (const auto failure = take_engine_failure()) write_to_log_file((*failure + '\n').c_str());
+        open_log();
         return kEngineFailed;
     }
     take_names_from_start_folder(start_folder, command_line);
@@ -183,9 +192,7 @@ int app_main(int argc, const char* const* argv) {
     if (ask && !ask_for_video_settings()) return EXIT_SUCCESS;
 
     add_group_files(command_line.group_files);
-    wrenksetlogfile("wrenk.log");
-    // ExtInit has said it everywhere else, before the settings dialog; the log, just emptied, gets it alone.
-    if (const auto problem = take_user_folder_problem()) write_to_log_file((*problem + '\n').c_str());
+    open_log();
     start_input();
     if (!load_art()) {
         stop_services();

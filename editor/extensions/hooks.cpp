@@ -128,7 +128,7 @@ int ExtInit() {
     add_installed_data_folders();
     user_folder_problem = enter_user_folder();
     if (user_folder_problem) wrenkprintf("%s\n", user_folder_problem->c_str());
-    initgroupfile("stuff.dat");
+    initgroupfile("stuff.dat", ForeignFile::Refused);  // may be missing: the data can be loose files too
 
     bpp = kPalettedDepth;
     const bool has_settings = loadsetup(kSettingsFile) == 0;
@@ -136,11 +136,11 @@ int ExtInit() {
     wrenkkeys = keys;
 
     if (initengine() != 0) {
-        // A group file that was there but could not be read is named first: what it held is likely what was missing.
-        const std::string failure =
-            refused_group_files() + format_text("There was a problem initialising the Wrenk engine: %s", engineerrstr);
+        // A group file that was there but could not be read is named first in the box: what it held is likely what
+        // was missing. Standard output has had it when it was refused.
+        const std::string failure = format_text("There was a problem initialising the Wrenk engine: %s", engineerrstr);
         // Where no box can be shown the platform prints the text itself.
-        if (wm_msgbox("Wrenk Engine Initialisation Error", "%s", failure.c_str()) != kBoxNotShown)
+        if (wm_msgbox_after("Wrenk Engine Initialisation Error", refused_group_files(), failure) != kBoxNotShown)
             std::printf("%s\n", failure.c_str());
         engine_failure = failure;
         return kEngineFailed;

@@ -19,7 +19,8 @@ int ExtInit();
 // What kept ExtInit from making or entering the per-user folder, if anything. ExtInit has printed it already, before
 // the log was open; this gives it once, for the log alone.
 std::optional<std::string> take_user_folder_problem();
-// The same for the message with which ExtInit gave kEngineFailed, shown in a box and on standard output.
+// The same for the message with which ExtInit gave kEngineFailed, shown in a box (after the group files refused) and
+// on standard output.
 std::optional<std::string> take_engine_failure();
 // Closes the group files and writes the settings.
 void ExtUnInit();

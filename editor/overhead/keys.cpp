@@ -9,13 +9,15 @@
 #include "editor/overhead/pointer_actions.h"
 #include "editor/overhead/status_bar.h"
 #include "editor/overhead/structure_keys.h"
+#include "engine/base/text.h"
 #include "engine/frame/screenshot.h"
 #include "engine/platform/video.h"
 
 namespace {
 
 void take_screenshot(OverheadMode&) {
-    screencapture("captxxxx.tga", shift_is_down() ? kCaptureInverted : 0);
+    if (screencapture("captxxxx.tga", shift_is_down() ? kCaptureInverted : 0) != 0)
+        printmessage16(format_text("Screenshot not saved: %s.", screenshot_failure().c_str()));
     showframe();
 }
 

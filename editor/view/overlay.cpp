@@ -59,9 +59,13 @@ void printmessage256(std::string_view text) {
 }
 
 void post_notice(std::string_view text) {
+    show_notice(text);
+    wrenkprintf("%s\n", notice.c_str());
+}
+
+void show_notice(std::string_view text) {
     notice = text;
     notice_time = getticks();
-    wrenkprintf("%s\n", notice.c_str());
 }
 
 void draw_notice() {

@@ -19,6 +19,7 @@ void printmessage256(std::string_view text);
 
 // Logs a message and has `draw_notice` keep it on the top line for a few seconds.
 void post_notice(std::string_view text);
+void show_notice(std::string_view text);  // the same, for what has been logged in other words
 void draw_notice();
 
 // Between two pixels.

@@ -13,6 +13,7 @@
 #include "editor/view/overlay.h"
 #include "editor/view/pick.h"
 #include "engine/art/brightness.h"
+#include "engine/base/text.h"
 #include "engine/console/commands.h"
 #include "engine/frame/screenshot.h"
 #include "engine/frame/video.h"
@@ -62,7 +63,9 @@ void handle_screen_keys() {
         brightness = static_cast<int16_t>((brightness + 1) % (kMaxBrightness + 1));
         setbrightness(brightness, palette, 0);
     }
-    if (take_key(kKeyF12)) screencapture("captxxxx.tga", shift_is_down() ? kCaptureInverted : 0);
+    // The log has had the file's name and the reason; the top line has room for the reason.
+    if (take_key(kKeyF12) && screencapture("captxxxx.tga", shift_is_down() ? kCaptureInverted : 0) != 0)
+        show_notice(format_text("Screenshot not saved: %s.", screenshot_failure().c_str()));
 }
 
 void visit_overhead_mode() {

@@ -99,6 +99,7 @@ bool replace_file(const std::string& path, ByteSpan bytes, mode_t mode) {
         return true;
     }
     const int reason = errno;
+    file.close();
     unlink(temporary.c_str());
     errno = reason;
     return false;

@@ -58,6 +58,25 @@ SDL_Rect screen_for_boxes() {
     return bounds;
 }
 
+// A character of UTF-8 is its first byte and those that continue it.
+bool continues_character(char byte) {
+    return (static_cast<unsigned char>(byte) & 0xC0) == 0x80;
+}
+
+ptrdiff_t characters_in(std::string_view text) {
+    return std::ranges::count_if(text, [](char byte) { return !continues_character(byte); });
+}
+
+// The bytes that the first `count` characters of the text take.
+size_t bytes_of_characters(std::string_view text, ptrdiff_t count) {
+    size_t end = 0;
+    for (ptrdiff_t taken = 0; end < text.size() && taken < count; ++taken) {
+        ++end;
+        while (end < text.size() && continues_character(text[end])) ++end;
+    }
+    return end;
+}
+
 std::string text_for_box(const std::string& text) {
     const SDL_Rect screen = screen_for_boxes();
     const int columns = std::max((screen.w - kRoomBeside) / kCharacterWidth, kFewestColumns);
@@ -68,16 +87,18 @@ std::string text_for_box(const std::string& text) {
 }  // namespace
 
 std::string fit_text_to_box(std::string_view text, int columns, int rows) {
+    columns = std::max(columns, 1);
+    rows = std::max(rows, 1);
     std::vector<std::string_view> lines;
     for (size_t start = 0; start <= text.size();) {
         const size_t end = std::min(text.find('\n', start), text.size());
         std::string_view line = text.substr(start, end - start);
         // Broken at the last blank that leaves at least half a line, else where the line is full.
-        while (std::ssize(line) > columns) {
-            const size_t blank = line.rfind(' ', columns);
-            const size_t cut = blank != std::string_view::npos && std::ssize(line.substr(0, blank)) >= columns / 2
-                                   ? blank
-                                   : static_cast<size_t>(columns);
+        while (characters_in(line) > columns) {
+            const size_t full = bytes_of_characters(line, columns);
+            const size_t blank = line.rfind(' ', full);
+            const size_t cut =
+                blank != std::string_view::npos && characters_in(line.substr(0, blank)) >= columns / 2 ? blank : full;
             lines.push_back(line.substr(0, cut));
             line.remove_prefix(cut);
             if (line.starts_with(' ')) line.remove_prefix(1);
@@ -92,7 +113,7 @@ std::string fit_text_to_box(std::string_view text, int columns, int rows) {
         if (!fitted.empty()) fitted += '\n';
         fitted += line;
     }
-    if (cut_short) fitted += "\n...";
+    if (cut_short) fitted += lines.empty() ? "..." : "\n...";
     return fitted;
 }
 
@@ -120,10 +141,14 @@ int wm_msgbox(const char* title, const char* format, ...) {
     va_end(arguments);
     if (!text) return -1;
 
+    return wm_msgbox_after(title, "", *text);
+}
+
+int wm_msgbox_after(const char* title, const std::string& said, const std::string& text) {
     if (!title) title = application_title();
-    const std::string shown = text_for_box(*text);
+    const std::string shown = text_for_box(said + text);
     if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, title, shown.c_str(), sdl_window) == 0) return kBoxShown;
-    std::puts(text->c_str());
+    std::puts(text.c_str());
     return kBoxNotShown;
 }
 

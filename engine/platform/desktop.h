@@ -20,8 +20,13 @@ inline constexpr int kBoxNotShown = 0;  // the text went to standard output inst
 [[gnu::format(printf, 2, 3)]] int wm_msgbox(const char* title, const char* format, ...);  // kBoxShown or kBoxNotShown
 [[gnu::format(printf, 2, 3)]] int wm_ynbox(const char* title, const char* format, ...);   // 1 "Yes", 0 "No"
 
-// The text in lines of at most `columns` characters, each broken at its last blank where that leaves at least half a
-// line and otherwise where it is full; of more than `rows` lines, the first `rows` - 1 and then "...".
+// As wm_msgbox, for a text whose beginning, `said`, is on standard output already: the box shows both, and where no
+// box can be shown only `text` goes to standard output.
+int wm_msgbox_after(const char* title, const std::string& said, const std::string& text);
+
+// The text in lines of at most `columns` characters (of UTF-8, never split), each broken at its last blank where that
+// leaves at least half a line and otherwise where it is full; of more than `rows` lines, the first `rows` - 1 and then
+// "...". At least one column and one row are taken.
 std::string fit_text_to_box(std::string_view text, int columns, int rows);
 
 inline constexpr int kFileChosen = 1;

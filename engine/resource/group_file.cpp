@@ -106,10 +106,17 @@ const std::vector<GroupFile>& group_files() {
     return groups;
 }
 
-int add_group_file(Descriptor file, std::string_view name) try {
+int add_group_file(Descriptor file, std::string_view name, ForeignFile foreign) try {
     if (groups.size() == kMaxGroupFiles) return -1;
     const std::optional<int32_t> count = read_header(file.get());
-    if (!count) return -1;
+    if (!count) {
+        if (foreign == ForeignFile::Refused) {
+            const char* const reason =
+                Bfilelength(file.get()) < kHeaderSize ? "is too short to be a group file" : "is not a group file";
+            refuse_group_file(format_text("Group file %s %s.", std::string(name).c_str(), reason));
+        }
+        return -1;
+    }
     auto entries = read_directory(file.get(), *count);
     if (!entries || !entries_fit(*entries, Bfilelength(file.get()))) {
         refuse_group_file(format_text("Group file %s is damaged", std::string(name).c_str()));

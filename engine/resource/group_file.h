@@ -31,10 +31,16 @@ struct GroupFile {
 // The open group files, oldest first.
 const std::vector<GroupFile>& group_files();
 
+// What becomes of a file that is there but is no group file: too short for a header, or of another signature. Any file
+// may be offered as a group file, and one of another kind holds nothing that is missing, so it is passed over without
+// a word; but a file that a program takes its data from is refused, with the reason, as it would otherwise seem not to
+// be there at all.
+enum class ForeignFile { PassedOver, Refused };
+
 // Reads the directory of a file and adds it to the list; returns its descriptor. Returns -1 when the list is full or
-// the file is no group file, and also, logging `name`, when it is a damaged one: its directory is cut short, or its
-// entries' sizes add up to more data than the file holds.
-int add_group_file(Descriptor file, std::string_view name);
+// the file is no group file (said of `name` if that is to be refused), and also, logging `name`, when it is a damaged
+// one: its directory is cut short, or its entries' sizes add up to more data than the file holds.
+int add_group_file(Descriptor file, std::string_view name, ForeignFile foreign = ForeignFile::PassedOver);
 
 // True when a group file that was refused as damaged may have held `name`: its directory lists it, or was itself lost
 // while no open group file holds a file of the same kind (extension), which would be where that one came from. What

@@ -153,7 +153,7 @@ bool is_zip_archive(const Descriptor& file) {
 
 // A name that is there but cannot be read is said, since what it holds is then missing too; a name that is not there
 // at all is no fault, as the data may be loose files.
-int initgroupfile(std::string_view name) {
+int initgroupfile(std::string_view name, ForeignFile foreign) {
     const std::string shown(name);
     const auto refuse = [&shown](int error) {
         refuse_group_file(format_text("Group file %s could not be read: %s.", shown.c_str(), std::strerror(error)));
@@ -161,8 +161,7 @@ int initgroupfile(std::string_view name) {
     };
     const std::optional<std::string> path = findfrompath(name);
     if (!path) {
-        if (const std::optional<UnreachablePath> unreachable = unreachable_from_path(name))
-            return refuse(unreachable->error);
+        if (const std::optional<int> unreachable = unreachable_from_path(name)) return refuse(*unreachable);
         return -1;
     }
     Descriptor file(open(path->c_str(), O_RDONLY));
@@ -174,7 +173,7 @@ int initgroupfile(std::string_view name) {
         refuse_group_file(format_text("Group file %s is empty.", shown.c_str()));
         return -1;
     }
-    return is_zip_archive(file) ? kzaddstack(*path) : add_group_file(std::move(file), name);
+    return is_zip_archive(file) ? kzaddstack(*path) : add_group_file(std::move(file), name, foreign);
 }
 
 void uninitgroupfile() {

@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "engine/base/bytes.h"
+#include "engine/resource/group_file.h"
 
 // An open resource: 0..63, or kNoResource. Every call below answers -1 for a handle that is not open.
 using kfilehandle = int;
@@ -22,8 +23,9 @@ inline constexpr int kSearchFirstGroup = 1;  // only the group file that was reg
 inline constexpr int kSearchPacked = 2;      // ZIP archives, group files
 
 // Registers a group file (at most four) or a ZIP archive, found through the search path. Returns the group file's
-// descriptor, 0 for an archive, or -1.
-int initgroupfile(std::string_view name);
+// descriptor, 0 for an archive, or -1. A file that is there but cannot be read, or is empty, is refused with the
+// reason; one that is neither kind of file only when it is to be.
+int initgroupfile(std::string_view name, ForeignFile foreign = ForeignFile::PassedOver);
 
 // Close every group file, or the one with that descriptor, and free the handles on their entries. Archives stay.
 // Closing them all also forgets those that were refused as damaged.

@@ -60,7 +60,7 @@ std::optional<std::string> findfrompath(std::string_view name) {
     return std::nullopt;
 }
 
-std::optional<UnreachablePath> unreachable_from_path(std::string_view name) {
+std::optional<int> unreachable_from_path(std::string_view name) {
     std::string relative(without_leading(name, "/"));
     Bcorrectfilename(relative, false);
     std::vector<std::string> candidates = {"./" + relative};
@@ -68,7 +68,7 @@ std::optional<UnreachablePath> unreachable_from_path(std::string_view name) {
     for (const std::string& path : candidates) {
         struct stat link {};
         if (lstat(path.c_str(), &link) != 0) continue;
-        if (access(path.c_str(), F_OK) != 0) return UnreachablePath{path, errno};
+        if (access(path.c_str(), F_OK) != 0) return errno;
     }
     return std::nullopt;
 }

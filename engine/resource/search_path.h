@@ -26,13 +26,9 @@ const std::vector<std::string>& search_paths();
 // The path of the first file or folder of that name.
 std::optional<std::string> findfrompath(std::string_view name);
 
-// Where findfrompath finds nothing: the path and the system's reason when something of that name is there all the
-// same but cannot be reached, as a link that leads nowhere or round in a loop. None when nothing is there.
-struct UnreachablePath {
-    std::string path;
-    int error;  // errno
-};
-std::optional<UnreachablePath> unreachable_from_path(std::string_view name);
+// Where findfrompath finds nothing: the system's reason (an errno) when something of that name is there all the same
+// but cannot be reached, as a link that leads nowhere or round in a loop. None when nothing is there.
+std::optional<int> unreachable_from_path(std::string_view name);
 
 // open() and fopen() on what findfrompath finds, so the file must exist whatever the flags. -1 or null on failure.
 int openfrompath(std::string_view name, int flags, mode_t permissions);

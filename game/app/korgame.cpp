@@ -103,9 +103,9 @@ void quit_game() {
     std::exit(EXIT_SUCCESS);
 }
 
-void show_fatal_message(const char* title, const std::string& message) {
+void show_fatal_message(const char* title, const std::string& message, const std::string& said) {
     // Where no box could be shown the platform has printed the text already.
-    if (wm_msgbox(title, "%s", message.c_str()) == kBoxNotShown)
+    if (wm_msgbox_after(title, said, message) == kBoxNotShown)
         write_to_log_file((message + '\n').c_str());
     else
         wrenkprintf("%s\n", message.c_str());

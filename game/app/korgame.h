@@ -19,8 +19,8 @@ inline constexpr const char* kStartErrorTitle = "QVKorvax Start-up Error";
 
 // Shows a message that ends the game in a box, for a player who started the game from the desktop and has no terminal
 // to read. The text reaches standard output once, whether or not a box could be shown, and the log file when one is
-// still open.
-void show_fatal_message(const char* title, const std::string& message);
+// still open. What was `said` on both before, and led to it, heads the box and is not repeated.
+void show_fatal_message(const char* title, const std::string& message, const std::string& said = {});
 
 // Puts the message in the log file, shuts the services down, then shows the message as show_fatal_message does and
 // exits with status 1.

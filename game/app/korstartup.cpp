@@ -43,17 +43,18 @@ void show_progress(const char* step) {
     std::printf(" %s...\n", step);
 }
 
-// A group file that was there but could not be read is named first, as what it held is likely what was missing.
+// A group file that was there but could not be read is named first in the box, as what it held is likely what was
+// missing; standard output and the log have had it when it was refused.
 [[noreturn]] void exit_with_engine_error() {
-    show_fatal_message(
-        "Wrenk Engine Initialisation Error",
-        refused_group_files() + format_text("There was a problem initialising the Wrenk engine: %s", engineerrstr));
+    show_fatal_message("Wrenk Engine Initialisation Error",
+                       format_text("There was a problem initialising the Wrenk engine: %s", engineerrstr),
+                       refused_group_files());
     std::exit(EXIT_FAILURE);
 }
 
 // Unlike crashgame this writes no settings, which may not have been taken over yet.
 [[noreturn]] void abandon_start(const std::string& reason) {
-    show_fatal_message(kStartErrorTitle, refused_group_files() + reason);
+    show_fatal_message(kStartErrorTitle, reason, refused_group_files());
     stop_services();
     std::exit(EXIT_FAILURE);
 }
@@ -126,7 +127,7 @@ void settle_settings() {
 
 void start_engine_and_game() {
     show_progress("initgroupfile");
-    initgroupfile("stuff.dat");  // may be missing: the data can be loose files too
+    initgroupfile("stuff.dat", ForeignFile::Refused);  // may be missing: the data can be loose files too
     if (initengine() != 0) exit_with_engine_error();
     show_progress("inittimer");
     inittimer(kTicksPerSecond);

@@ -40,8 +40,8 @@ void getloadsavenames() {
 
 int savegame(int slot) {
     if (!replace_file(slot_file(slot), write_saved_game(slot_name(slot)), kOwnerOnly)) {
-        const char* why = std::strerror(errno);
-        wrenkprintf("Could not save the game in %s: %s.\n", slot_file(slot).c_str(), why);
+        const std::string why = std::strerror(errno);  // the next call to it may overwrite the text
+        wrenkprintf("Could not save the game in %s: %s.\n", slot_file(slot).c_str(), why.c_str());
         show_failure("SAVE FAILED", why);
         return -1;
     }

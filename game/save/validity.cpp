@@ -164,7 +164,6 @@ bool has_map(const SavedGame& saved) {
 }
 
 bool is_playable(const SavedGame& saved) {
-    return has_map(saved) && has_valid_geometry(saved) && has_valid_sprite_lists(saved.values) &&
-           has_valid_players_and_actors(saved) && has_valid_input(saved.values) &&
-           has_valid_drawing_state(saved.values);
+    return has_valid_geometry(saved) && has_valid_sprite_lists(saved.values) && has_valid_players_and_actors(saved) &&
+           has_valid_input(saved.values) && has_valid_drawing_state(saved.values);
 }

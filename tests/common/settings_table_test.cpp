@@ -67,7 +67,8 @@ TEST_F(SettingsFile, AKeyWithoutItsEqualsSignOrAValueThatDoesNotFitIsAnError) {
         {"flag = 1\n\nnumber = " + digits + "\n", "loadsetup: error on line 3\n"},
         {"flag = 1\nnumber = 2147483648\nnumber = -2147483649\n",
          "loadsetup: error on line 2\nloadsetup: error on line 3\n"},
-        {"flag = 1\nkey = 100000000\n", "loadsetup: error on line 2\n"},
+        {"flag = 1\nkey = 100000000\nkey = 0x100000039\n", "loadsetup: error on line 2\nloadsetup: error on line 3\n"},
+        {"flag = 1\nfixed = 32768\nfixed = -32768.5\n", "loadsetup: error on line 2\nloadsetup: error on line 3\n"},
         {"flag = 1\nreal = 1" + digits + "\nfixed = -1" + digits + "\n",
          "loadsetup: error on line 2\nloadsetup: error on line 3\n"},
     };
@@ -77,7 +78,8 @@ TEST_F(SettingsFile, AKeyWithoutItsEqualsSignOrAValueThatDoesNotFitIsAnError) {
         EXPECT_EQ(std::tuple(flag, number, key, real, fixed), std::tuple(1, 5, 0x1D, 0.0, 0)) << text.substr(0, 40);
         flag = 0;
     }
-    read("number = -2147483648\nkey = FFFFFFFF\n");  // the whole of 32 bits, which fit: too low for the table
+    // The whole of 32 bits, which fit: too low for the table.
+    read("number = -2147483648\nkey = FFFFFFFF\nkey = 0xFFFFFFFF\nfixed = -32768\n");
     EXPECT_EQ(log.take(), "");
 }
 

@@ -8,16 +8,19 @@
 #include "editor/app/board.h"
 #include "editor/app/camera.h"
 #include "editor/app/settings.h"
+#include "editor/extensions/hooks.h"
 #include "engine/platform/video.h"
 #include "engine/resource/group_file.h"
 #include "engine/scene/view.h"
 #include "engine/world/map_file.h"
 #include "tests/editor/small_editor.h"
 #include "tests/support/full_disk.h"
+#include "tests/support/scripted/machine.h"
 #include "tests/support/text_matchers.h"
 #include "tools/sampledata/kit/group_writer.h"
 
 using testing::HasSubstr;
+using testing::StartsWith;
 
 namespace {
 
@@ -96,6 +99,8 @@ void PrintTo(const UnreadableGroupFile& group, std::ostream* out) {
 const UnreadableGroupFile kUnreadableGroupFiles[] = {
     {"Folder", [] { std::filesystem::create_directory("stuff.dat"); }, "could not be read: Is a directory."},
     {"Empty", [] { put_file("stuff.dat", ""); }, "is empty."},
+    {"OneByte", [] { put_file("stuff.dat", "Y"); }, "is too short to be a group file."},
+    {"Text", [] { put_file("stuff.dat", std::string(3000, 'x')); }, "is not a group file."},
     {"LoopOfLinks",
      [] {
          std::filesystem::create_symlink("other.dat", "stuff.dat");
@@ -107,17 +112,24 @@ const UnreadableGroupFile kUnreadableGroupFiles[] = {
 class UnreadableGroup : public testing::TestWithParam<UnreadableGroupFile> {};
 INSTANTIATE_TEST_SUITE_P(, UnreadableGroup, testing::ValuesIn(kUnreadableGroupFiles));
 
+// Standard output has the group file when it is refused, and not again with the failure; the log, opened later, and
+// the box have both together.
 TEST_P(UnreadableGroup, IsNamedWithItsReasonInTheFatalMessageOnEveryOutput) {
     SmallEditor editor;
     std::remove("palette.dat");
     std::remove("stuff.dat");
     GetParam().make();
+    const machine::CaughtBoxes boxes(true);
     editor.start();
-    EXPECT_NE(editor.exit_status(), 0);
-    const std::string message = "Group file stuff.dat " + std::string(GetParam().reason) +
-                                "\nThere was a problem initialising the Wrenk engine: Failed to load PALETTE.DAT!\n";
-    EXPECT_THAT(editor.output(), HoldsOnce(message));
-    EXPECT_THAT(file_text("wrenk.log"), HoldsOnce(message));
+    EXPECT_EQ(editor.exit_status(), kEngineFailed);
+    const std::string group_line = "Group file stuff.dat " + std::string(GetParam().reason) + "\n";
+    const std::string failure = "There was a problem initialising the Wrenk engine: Failed to load PALETTE.DAT!\n";
+    EXPECT_THAT(editor.output(), HoldsOnce(group_line));
+    EXPECT_THAT(editor.output(), HoldsOnce(failure));
+    EXPECT_THAT(file_text("wrenk.log"), HoldsOnce(group_line + failure));
+    EXPECT_THAT(file_text("wrenk.log"), HoldsOnce(group_line));
+    ASSERT_EQ(boxes.texts().size(), 1);
+    EXPECT_THAT(boxes.texts().front(), StartsWith(group_line + "There was a problem initialising"));
 }
 
 // The editor works in the per-user folder, which holds the data here, and is started in another.

@@ -55,8 +55,21 @@ void read_cut_group_file() {
 // A group file that is there but cannot be read is said to be so; one that is not there at all is no fault.
 void read_group_file_made_by(void (*make)()) {
     make();
-    initgroupfile("stuff.dat");
+    initgroupfile("stuff.dat", ForeignFile::Refused);  // as the programs read it, the one that holds their data
     uninitgroupfile();
+}
+
+void read_group_file_of_one_byte() {
+    read_group_file_made_by([] { put_file("stuff.dat", "Y"); });
+}
+
+// As a note saved under the group file's name.
+void read_group_file_of_text() {
+    read_group_file_made_by([] {
+        std::string text;
+        while (text.size() < 3000) text += "Any text but the signature, line after line.\n";
+        put_file("stuff.dat", text);
+    });
 }
 
 void read_group_file_that_is_a_folder() {
@@ -243,6 +256,8 @@ const std::vector<DamagedData> kDamagedData = {
     {"group file that is a folder", read_group_file_that_is_a_folder,
      "Group file stuff.dat could not be read: Is a directory.\n"},
     {"empty group file", read_empty_group_file, "Group file stuff.dat is empty.\n"},
+    {"group file of one byte", read_group_file_of_one_byte, "Group file stuff.dat is too short to be a group file.\n"},
+    {"group file of text", read_group_file_of_text, "Group file stuff.dat is not a group file.\n"},
     {"group file in a loop of links", read_group_file_in_a_loop_of_links,
      "Group file stuff.dat could not be read: Too many levels of symbolic links.\n"},
     {"art file cut short", read_cut_art_file, "tiles000.art is cut short: 1 tile lies past its end"},

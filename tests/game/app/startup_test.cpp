@@ -36,7 +36,7 @@ struct Refusal {
     std::string argument;
     void (*damage)();
     int status;
-    const char* message;  // on standard output, once
+    const char* message;  // on standard output, once (line by line, after a group file that was refused)
     bool writes_settings = false;
     bool logs_message = false;     // in korvax.log too, which a refused command line has not yet opened
     bool refuses_windows = false;  // as a machine that can show no video mode, the default window included
@@ -102,6 +102,15 @@ const Refusal kRefusals[] = {
      "Group file stuff.dat is empty.\nThere was a problem initialising the Wrenk engine: Failed to load "
      "PALETTE.DAT!\n",
      false, true},
+    {"GroupFileOfOneByte", "room.map", [] { put_unreadable_group([] { put_file("stuff.dat", "Y"); }); }, 1,
+     "Group file stuff.dat is too short to be a group file.\nThere was a problem initialising the Wrenk engine: "
+     "Failed to load PALETTE.DAT!\n",
+     false, true},
+    {"GroupFileOfText", "room.map", [] { put_unreadable_group([] { put_file("stuff.dat", std::string(3000, 'x')); }); },
+     1,
+     "Group file stuff.dat is not a group file.\nThere was a problem initialising the Wrenk engine: Failed to load "
+     "PALETTE.DAT!\n",
+     false, true},
     {"GroupFileInALoopOfLinks", "room.map",
      [] {
          put_unreadable_group([] {
@@ -125,20 +134,39 @@ const Refusal kRefusals[] = {
 class RefusedStart : public testing::TestWithParam<Refusal> {};
 INSTANTIATE_TEST_SUITE_P(, RefusedStart, testing::ValuesIn(kRefusals));
 
+// A group file that was refused is said when it is, on standard output and in the log, and not again with the failure
+// that it leads to; the box, the one place that the player may look, shows both.
 TEST_P(RefusedStart, SaysWhyAndFails) {
     SmallGame game;
     put_file("room.map", hall().file(6));
     GetParam().damage();
     std::optional<machine::RefusedWindows> refused;
     if (GetParam().refuses_windows) refused.emplace();
+    const std::string message = GetParam().message;
+    const bool group_refused = message.starts_with("Group file ");
+    std::optional<machine::CaughtBoxes> boxes;
+    if (group_refused) boxes.emplace(true);
     game.start({GetParam().argument});
     EXPECT_EQ(game.run_to_end(120), GetParam().status);
     const std::string output = game.output();
-    EXPECT_THAT(output, HoldsOnce(GetParam().message));
     EXPECT_EQ(file_text("korvax.ini").find("difficulty = 1") != std::string::npos, GetParam().writes_settings);
-    if (GetParam().logs_message) {
-        EXPECT_THAT(file_text("korvax.log"), HasSubstr(GetParam().message));
+    if (!group_refused) {
+        EXPECT_THAT(output, HoldsOnce(message));
+        if (GetParam().logs_message) {
+            EXPECT_THAT(file_text("korvax.log"), HasSubstr(message));
+        }
+        return;
     }
+    const std::string log = file_text("korvax.log");
+    for (size_t start = 0; start < message.size();) {
+        const size_t end = message.find('\n', start) + 1;
+        EXPECT_THAT(output, HoldsOnce(message.substr(start, end - start)));
+        EXPECT_THAT(log, HoldsOnce(message.substr(start, end - start)));
+        start = end;
+    }
+    ASSERT_EQ(boxes->texts().size(), 1);
+    EXPECT_THAT(boxes->texts().front(), StartsWith(message.substr(0, message.find('\n') + 1)));
+    EXPECT_THAT(boxes->texts().front(), HasSubstr("There was a problem initialising"));
 }
 
 TEST(Startup, ServicesStartInOrderAndAreLogged) {

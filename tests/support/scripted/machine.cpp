@@ -35,6 +35,7 @@ std::deque<SDL_Event> events;
 bool pumping = false;
 
 bool windows_refused = false;
+machine::CaughtBoxes* caught_boxes = nullptr;
 
 struct {
     SDL_AudioSpec format{};
@@ -99,6 +100,22 @@ void refuse_windows(bool refuse) {
     windows_refused = refuse;
 }
 
+CaughtBoxes::CaughtBoxes(bool shown) : shown_(shown) {
+    if (caught_boxes) throw std::logic_error("message boxes are caught already");
+    caught_boxes = this;
+}
+
+CaughtBoxes::~CaughtBoxes() {
+    caught_boxes = nullptr;
+}
+
+int CaughtBoxes::catch_box(const char* text) {
+    texts_.emplace_back(text);
+    if (shown_) return 0;
+    SDL_SetError("no box can be shown here");
+    return -1;
+}
+
 int take_sound_peak() {
     return std::exchange(audio.peak, 0);
 }
@@ -118,6 +135,8 @@ decltype(SDL_OpenAudioDevice) __real_SDL_OpenAudioDevice;
 decltype(SDL_PauseAudioDevice) __real_SDL_PauseAudioDevice;
 decltype(SDL_CloseAudioDevice) __real_SDL_CloseAudioDevice;
 decltype(SDL_CreateWindow) __real_SDL_CreateWindow;
+decltype(SDL_ShowSimpleMessageBox) __real_SDL_ShowSimpleMessageBox;
+decltype(SDL_ShowMessageBox) __real_SDL_ShowMessageBox;
 
 // The program's exit handlers run later, when the test's process ends.
 [[noreturn]] void __wrap_exit(int exit_status) {
@@ -185,6 +204,17 @@ SDL_Window* __wrap_SDL_CreateWindow(const char* title, int x, int y, int width, 
         return nullptr;
     }
     return __real_SDL_CreateWindow(title, x, y, width, height, flags);
+}
+
+int __wrap_SDL_ShowSimpleMessageBox(Uint32 flags, const char* title, const char* message, SDL_Window* window) {
+    if (caught_boxes) return caught_boxes->catch_box(message);
+    return __real_SDL_ShowSimpleMessageBox(flags, title, message, window);
+}
+
+int __wrap_SDL_ShowMessageBox(const SDL_MessageBoxData* box, int* button) {
+    if (!caught_boxes) return __real_SDL_ShowMessageBox(box, button);
+    *button = -1;  // closed without an answer
+    return caught_boxes->catch_box(box->message);
 }
 
 }  // extern "C"

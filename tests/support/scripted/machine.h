@@ -1,11 +1,13 @@
-// What a scripted program has in place of the outside world: a clock, an event queue, an audio device and `exit`.
-// The linker's --wrap sends its calls here; in a process that starts no program they reach the real things.
+// What a scripted program has in place of the outside world: a clock, an event queue, an audio device, message boxes
+// and `exit`. The linker's --wrap sends its calls here; in a process that starts no program they reach the real things.
 #pragma once
 
 #include <SDL.h>
 
 #include <functional>
 #include <optional>
+#include <string>
+#include <vector>
 
 namespace machine {
 
@@ -35,6 +37,23 @@ public:
     ~RefusedWindows() { refuse_windows(false); }
     RefusedWindows(const RefusedWindows&) = delete;
     RefusedWindows& operator=(const RefusedWindows&) = delete;
+};
+
+// While it lives, no message box reaches the screen: the text of each is kept, and the box is taken as shown (and
+// closed without an answer) or, when not `shown`, as one that could not be shown. One at a time.
+class CaughtBoxes {
+public:
+    explicit CaughtBoxes(bool shown);
+    ~CaughtBoxes();
+    CaughtBoxes(const CaughtBoxes&) = delete;
+    CaughtBoxes& operator=(const CaughtBoxes&) = delete;
+
+    const std::vector<std::string>& texts() const { return texts_; }
+    int catch_box(const char* text);  // what the system's call gives
+
+private:
+    bool shown_;
+    std::vector<std::string> texts_;
 };
 
 }  // namespace machine
