@@ -208,7 +208,7 @@ std::string not_saved_message(const SaveResult& result) {
     return result.reason.empty() ? "Board NOT saved!" : format_text("Board NOT saved! %s.", result.reason.c_str());
 }
 
-// The editor's own name is named whenever a save writes it, as the mapper may not know it.
+// Whenever the board bears the name that the editor chose for a stand-in, which the mapper may not know, it is named.
 std::string saved_message(const std::string& path) {
     return !name_of_stand_in.empty() && boardfilename == name_of_stand_in && path == board_save_path()
                ? format_text("Board saved as %s.", std::string(file_name_of(path)).c_str())
