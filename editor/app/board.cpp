@@ -12,7 +12,6 @@ std::string boardfilename = kNewBoardName;
 bool asksave = false;
 int32_t numsprites = 0;
 bool grponlymode = false;
-bool board_stands_in = false;
 
 namespace {
 

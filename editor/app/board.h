@@ -12,7 +12,6 @@ extern std::string boardfilename;  // the map's path, at most kLongestPath chara
 extern bool asksave;               // the map has changed since it was loaded or saved; every edit must set it
 extern int32_t numsprites;         // sprites in use
 extern bool grponlymode;           // the game's file system is limited to its group files and archives
-extern bool board_stands_in;  // the editor chose the name, beside a map of the name asked for that it could not read
 
 // Recounts `numsprites`.
 void updatenumsprites();

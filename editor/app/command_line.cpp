@@ -37,6 +37,7 @@ CommandLine read_command_line(std::span<const char* const> arguments) {
         }
     }
     line.map_path = map_path.value_or(kNewBoardName);
+    line.names_a_map = map_path.has_value();
     return line;
 }
 

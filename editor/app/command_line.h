@@ -7,6 +7,7 @@
 
 struct CommandLine {
     std::string map_path;                  // the name of a new board when none was given
+    bool names_a_map = false;              // the path was given, not the new board's name
     std::vector<std::string> group_files;  // to add to the game's own, in this order
     bool wants_setup = false;
     bool wants_help = false;

@@ -3,7 +3,9 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "common/video/saved_video_mode.h"
 #include "editor/app/board.h"
@@ -56,34 +58,69 @@ bool ask_for_video_settings() {
 
 // Names on the command line are the user's, from the folder that the editor was started in, which ExtInit may have
 // left for the per-user folder. A name means that place when a file of that name is there, or, for a new map, when the
-// folder that it names is; otherwise it is left to the search path, since the game's data names its files so too.
-std::string from_start_folder(const std::filesystem::path& start_folder, const std::string& name) {
+// folder that it names is; otherwise it is left to the search path, since the game's data names its files so too. None
+// when the place's path is too long to use, as the name alone might then find another file.
+std::optional<std::string> from_start_folder(const std::filesystem::path& start_folder, const std::string& name) {
     if (name.empty() || name.starts_with('/')) return name;
-    const std::filesystem::path there = (start_folder / name).lexically_normal();
+    // Not normalised: "link/../x.map" is the x.map beside the link's target, as the shell and the system take it.
+    const std::filesystem::path there = start_folder / name;
     std::error_code error;
     const bool in_a_folder = name.find('/') != std::string::npos;
     if (!std::filesystem::exists(there, error) &&
         !(in_a_folder && std::filesystem::is_directory(there.parent_path(), error)))
         return name;
-    return there.string().size() <= kLongestPath ? there.string() : name;
+    if (there.string().size() > kLongestPath) return std::nullopt;
+    return there.string();
 }
 
-void take_names_from_start_folder(const std::filesystem::path& start_folder, CommandLine& command_line) {
+std::string too_long_words(const char* doing, const std::string& name) {
+    return format_text("%s %s: its full path is longer than %zu characters.\n", doing, name.c_str(), kLongestPath);
+}
+
+// What the names are taken to mean. Said before the log is opened, and so returned for it.
+struct StartNames {
+    std::optional<std::string> refused_map;  // too long to open
+    std::vector<std::string> said;
+};
+
+StartNames take_names_from_start_folder(const std::filesystem::path& start_folder, CommandLine& command_line) {
+    StartNames names;
     std::error_code error;
-    if (start_folder.empty() || std::filesystem::current_path(error) == start_folder) return;
-    command_line.map_path = from_start_folder(start_folder, command_line.map_path);
-    for (std::string& name : command_line.group_files) name = from_start_folder(start_folder, name);
+    if (start_folder.empty() || std::filesystem::current_path(error) == start_folder) return names;
+    // The new board's own name is not the user's, and is found where the editor works.
+    if (command_line.names_a_map) {
+        if (const auto path = from_start_folder(start_folder, command_line.map_path)) {
+            command_line.map_path = *path;
+        } else {
+            names.said.push_back(too_long_words("Not opening", command_line.map_path));
+            names.refused_map = command_line.map_path;
+        }
+    }
+    std::vector<std::string> group_files;
+    for (const std::string& name : command_line.group_files) {
+        if (const auto path = from_start_folder(start_folder, name))
+            group_files.push_back(*path);
+        else
+            names.said.push_back(too_long_words("Not adding", name));
+    }
+    command_line.group_files = std::move(group_files);
+    for (const std::string& line : names.said) wrenkputs(line.c_str());
+    return names;
 }
 
-void add_group_files(const std::vector<std::string>& group_files) {
+// What it said of missing files, for the log.
+std::vector<std::string> add_group_files(const std::vector<std::string>& group_files) {
+    std::vector<std::string> said;
     for (const std::string& name : group_files) {
         if (!findfrompath(name)) {
-            wrenkprintf("Not adding %s: there is no such file.\n", name.c_str());
+            said.push_back(format_text("Not adding %s: there is no such file.\n", name.c_str()));
+            wrenkputs(said.back().c_str());
             continue;
         }
         wrenkprintf("Adding %s\n", name.c_str());
         initgroupfile(name);
     }
+    return said;
 }
 
 // The log is opened once the settings are settled. What was said before, on standard output, goes into it alone: what
@@ -118,40 +155,37 @@ void start_video() {
     find_palette_extremes();
 }
 
-bool map_exists(const std::string& path) {
-    return static_cast<bool>(OpenResource(path, map_search_mode()));
-}
-
-// Beside the map at `path`, which a new board stands in for.
-std::string unused_board_name(const std::string& path) {
-    const std::string folder = path.substr(0, path.size() - file_name_of(path).size());
-    std::string name = folder + kNewBoardName;
-    for (int number = 2; map_exists(name); ++number) name = folder + format_text("newboard%d.map", number);
-    return name;
-}
-
-// An empty board has nothing to show in 3D, so work on it begins in the 2D mode.
-void begin_new_board() {
+// For a map that the load refused or missed; what the 2D mode is to say of it.
+std::string stand_in_for_unloaded_map() {
     std::string notice;
     if (is_unreadable_file(boardfilename))
         notice = format_text("New board: %s could not be read.", std::string(file_name_of(boardfilename)).c_str());
-    if (map_exists(boardfilename)) {
+    if (OpenResource(boardfilename, map_search_mode())) {
         // The file is there but was refused. Under its name, the first save would destroy it.
         wrenkprintf("%s: Invalid map format.\n", boardfilename.c_str());
-        boardfilename = unused_board_name(boardfilename);
-        board_stands_in = true;
+        name_board_beside(boardfilename);
     }
+    return notice;
+}
+
+// An empty board has nothing to show in 3D, so work on it begins in the 2D mode.
+void begin_new_board(const std::string& notice) {
     empty_the_board();
     const OverheadVisit visit = overheadeditor(notice);
     take_key(Binding::SwitchMode);
     if (!visit.start_position_set) set_start_place(camera_place());
 }
 
-void open_first_board() {
+// A map whose path was too long is not looked for by its name alone, which may find another.
+void open_first_board(const std::optional<std::string>& refused_map) {
     reset_extra_fields();
     wm_setwindowtitle(kNewBoardTitle);
-    if (!load_board(boardfilename)) {
-        begin_new_board();
+    if (refused_map) {
+        name_board_beside(kNewBoardName);
+        const std::string name(file_name_of(*refused_map));
+        begin_new_board(format_text("New board: the path to %s is too long.", name.c_str()));
+    } else if (!load_board(boardfilename)) {
+        begin_new_board(stand_in_for_unloaded_map());
     } else if (const auto damage = damage_notice()) {
         post_notice(*damage);
     }
@@ -186,20 +220,23 @@ int app_main(int argc, const char* const* argv) {
         open_log();
         return kEngineFailed;
     }
-    take_names_from_start_folder(start_folder, command_line);
+    const StartNames names = take_names_from_start_folder(start_folder, command_line);
     boardfilename = command_line.map_path;
     const bool ask = started == kNoSettingsFile || forcesetup || command_line.wants_setup;
     if (ask && !ask_for_video_settings()) return EXIT_SUCCESS;
 
-    add_group_files(command_line.group_files);
+    const std::vector<std::string> missing_groups = add_group_files(command_line.group_files);
     open_log();
+    // What the start folder made of the names given, and the group files not there, said before the log opened.
+    for (const auto& said : {names.said, missing_groups})
+        for (const std::string& line : said) write_to_log_file(line.c_str());
     start_input();
     if (!load_art()) {
         stop_services();
         return EXIT_FAILURE;
     }
     start_video();
-    open_first_board();
+    open_first_board(names.refused_map);
 
     run_view_mode();
     shut_down_editor();

@@ -170,13 +170,25 @@ void relink_everything() {
         for (const int w : walls_of(s)) checksectorpointer(w, s);
 }
 
+namespace {
+
+bool has_walls(int s) {
+    return sector[s].wallnum > 0 && sector[s].wallptr < numwalls;
+}
+
+}  // namespace
+
 void fixspritesectors() {
     for (int s = numsectors - 1; s >= 0; --s)
-        if (sector[s].wallnum <= 0 || sector[s].wallptr >= numwalls) deletesector(s);
+        if (!has_walls(s)) deletesector(s);
+    refile_sprites();
+}
 
+void refile_sprites() {
     for (int number = 0; number < kMaxSprites; ++number) {
         const spriterec& thing = sprite[number];
         if (!thing.in_use() || inside(thing.x, thing.y, thing.sectnum) == 1) continue;
+        if (is_valid_sector(thing.sectnum) && !has_walls(thing.sectnum)) continue;
         if (const int home = first_sector_holding(thing, thing.xy()); home >= 0) changespritesect(number, home);
     }
 }

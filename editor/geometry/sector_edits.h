@@ -52,6 +52,10 @@ void relink_everything();
 // Deletes sectors without walls, and files every sprite that has left its sector under one that can hold it.
 void fixspritesectors();
 
+// Files every sprite that has left its sector under one that can hold it. Those of sectors without walls, which only a
+// damaged map holds, stay where they are.
+void refile_sprites();
+
 // Files a sprite under the sector where it stands, and brings it between that sector's ceiling and floor.
 void settle_sprite(int spritenum);
 

@@ -24,7 +24,7 @@
 namespace {
 
 std::vector<std::filesystem::path> unreadable_files;  // where a save would write them
-std::string save_failure;                             // why the last save failed; empty when the answer was no
+std::string name_of_stand_in;                         // the name that the editor chose for a board, if it did
 
 // Sectors without walls, which the tidying before a save deletes with their sprites: only a damaged map holds them.
 struct BoardDamage {
@@ -89,30 +89,40 @@ void note_if_there(const std::string& path) {
     if (!is_unreadable_file(save_path_of(path))) unreadable_files.push_back(place_of(save_path_of(path)));
 }
 
-// A map that was read with damage loses it at the first save over its file, as the board is tidied then, or already
-// when the 2D mode is left.
-struct DamagedFile {
-    std::filesystem::path place;
-    BoardDamage damage;
-};
-std::vector<DamagedFile> damaged_files;
-
-void forget_damage_of(const std::filesystem::path& place) {
-    std::erase_if(damaged_files, [&](const DamagedFile& file) { return file.place == place; });
-}
-
-// Nothing of the file is dropped without the mapper's yes.
-bool may_drop_damage_of(const std::string& path, ConfirmSave confirm) {
-    const auto file = std::ranges::find(damaged_files, place_of(path), &DamagedFile::place);
-    if (file == damaged_files.end()) return true;
-    const BoardDamage& damage = file->damage;
+// Nothing of the board is dropped without the mapper's yes, asked about what the board holds now: sprites may have
+// been moved out of the sectors that the tidying will delete.
+bool may_drop_damage(ConfirmSave confirm) {
+    const BoardDamage damage = damage_of_board();
+    if (damage.sectors.empty()) return true;
     const std::string sprites = damage.sprites == 0 ? "" : " and " + sprites_text(damage.sprites);
     return confirm(format_text("Drop %s%s? (Y/N)", sectors_text(damage).c_str(), sprites.c_str()));
 }
 
 bool may_save_to(const std::string& path, ConfirmSave confirm) {
-    if (!is_unreadable_file(path)) return may_drop_damage_of(path, confirm);
-    return confirm(format_text("Replace unreadable %s? (Y/N)", std::string(file_name_of(path)).c_str()));
+    if (is_unreadable_file(path) &&
+        !confirm(format_text("Replace unreadable %s? (Y/N)", std::string(file_name_of(path)).c_str())))
+        return false;
+    return may_drop_damage(confirm);
+}
+
+std::string joined(const std::vector<std::string_view>& words) {
+    std::string text;
+    for (size_t i = 0; i < words.size(); ++i)
+        text.append(i == 0 ? "" : i + 1 < words.size() ? ", " : " and ").append(words[i]);
+    return text;
+}
+
+// Why saveoldboard refused the board, as its log line says in figures.
+std::string refusal_reason() {
+    const MapCounts limits = saved_limits_of_version(mapversion);
+    const MapCounts counts{numsectors, numwalls, static_cast<int>(sprites_in_saved_order().size())};
+    std::vector<std::string_view> too_many;
+    if (counts.sectors > limits.sectors) too_many.emplace_back("sectors");
+    if (counts.walls > limits.walls) too_many.emplace_back("walls");
+    if (counts.sprites > limits.sprites) too_many.emplace_back("sprites");
+    const bool version_is_saved = limits.sectors > 0;  // none for a version that no save writes
+    if (!version_is_saved || too_many.empty()) return format_text("A map of version %d cannot be saved", mapversion);
+    return format_text("Too many %s for version %d", joined(too_many).c_str(), mapversion);
 }
 
 // What the old map left in the slots that the new one does not use would pass for links to extension records.
@@ -138,13 +148,8 @@ bool load_board(std::string path) {
     }
 
     std::erase(unreadable_files, place_of(save_path_of(path)));
-    forget_damage_of(place_of(save_path_of(path)));
-    if (BoardDamage damage = damage_of_board(); !damage.sectors.empty()) {
-        report_damage(path, damage);
-        damaged_files.push_back({place_of(save_path_of(path)), std::move(damage)});
-    }
+    if (const BoardDamage damage = damage_of_board(); !damage.sectors.empty()) report_damage(path, damage);
     boardfilename = path;
-    board_stands_in = false;
     reset_extra_of_free_slots();
     updatenumsprites();
     set_camera_place(start);
@@ -168,39 +173,44 @@ std::optional<std::string> damage_notice() {
                        damage.sectors.size() == 1 ? "has" : "have");
 }
 
-bool save_board_to(const std::string& path, ConfirmSave confirm) {
-    save_failure.clear();
-    if (!may_save_to(path, confirm)) return false;
-    fixspritesectors();
+SaveResult save_board_to(const std::string& path, ConfirmSave confirm, const std::function<void()>& tidy) {
+    if (!may_save_to(path, confirm)) return {SaveResult::Refused, ""};
+    tidy();
     updatesector(startposx, startposy, startsectnum);
     ExtPreSaveMap();
 
     const auto appendix = [&](size_t map_size) { return ExtSaveMap(path, map_size); };
     const auto write = mapversion < kNewBoardVersion ? saveoldboard : saveboard;
     if (const int result = write(path, start_place(), appendix); result != 0) {
-        save_failure = result == kMapFileError ? std::strerror(errno)
-                       : mapversion == 5 || mapversion == 6
-                           ? format_text("too much for a map of version %d", mapversion)
-                           : format_text("a map of version %d cannot be saved", mapversion);
-        wrenkprintf("Could not save %s: %s.\n", path.c_str(), save_failure.c_str());
-        return false;
+        SaveResult failure{SaveResult::Failed, result == kMapFileError ? std::strerror(errno) : refusal_reason()};
+        wrenkprintf("Could not save %s: %s.\n", path.c_str(), failure.reason.c_str());
+        return failure;
     }
     asksave = false;
     std::erase(unreadable_files, place_of(path));
-    forget_damage_of(place_of(path));
-    return true;
+    return {};
 }
 
-bool save_board(ConfirmSave confirm) {
-    return save_board_to(board_save_path(), confirm);
+SaveResult save_board(ConfirmSave confirm) {
+    return save_board_to(board_save_path(), confirm, fixspritesectors);
 }
 
-std::string not_saved_message() {
-    return save_failure.empty() ? "Board NOT saved!" : format_text("Board NOT saved! %s.", save_failure.c_str());
+// Beside the map at `path`, which a new board stands in for.
+void name_board_beside(const std::string& path) {
+    const std::string folder = path.substr(0, path.size() - file_name_of(path).size());
+    std::string name = folder + kNewBoardName;
+    for (int number = 2; OpenResource(name, map_search_mode()); ++number)
+        name = folder + format_text("newboard%d.map", number);
+    boardfilename = name_of_stand_in = name;
 }
 
+std::string not_saved_message(const SaveResult& result) {
+    return result.reason.empty() ? "Board NOT saved!" : format_text("Board NOT saved! %s.", result.reason.c_str());
+}
+
+// Whenever the board bears the name that the editor chose for a stand-in, which the mapper may not know, it is named.
 std::string saved_message(const std::string& path) {
-    return board_stands_in && path == board_save_path()
+    return !name_of_stand_in.empty() && boardfilename == name_of_stand_in && path == board_save_path()
                ? format_text("Board saved as %s.", std::string(file_name_of(path)).c_str())
                : "Board saved.";
 }

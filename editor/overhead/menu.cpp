@@ -120,7 +120,6 @@ void new_board(OverheadMode& mode) {
         ExtNewMap();
         updatenumsprites();
         boardfilename = kNewBoardName;
-        board_stands_in = false;
         wm_setwindowtitle(kNewBoardTitle);
         start_afresh(mode);
         mode.visit.start_position_set = false;
@@ -180,11 +179,11 @@ void load(OverheadMode& mode, bool (*choose)()) {
 
 // The file must have the highlighted sectors' portals, which are open only for that moment.
 bool save_linked(OverheadMode& mode, const std::string& path) {
-    tidy_map(mode);
-    const bool saved = save_board_to(path, [](std::string_view question) { return confirm(question); });
+    const auto ask_mapper = [](std::string_view question) { return confirm(question); };
+    const SaveResult result = save_board_to(path, ask_mapper, [&] { tidy_map(mode); });
     cut_loose(highlightsector);
-    show_message_now(saved ? saved_message(path) : not_saved_message());
-    return saved;
+    show_message_now(result.saved() ? saved_message(path) : not_saved_message(result));
+    return result.saved();
 }
 
 void save(OverheadMode& mode) {
@@ -216,7 +215,6 @@ void save_as(OverheadMode& mode) {
     show_message_now(format_text("Saving to %s...", std::string(file_name_of(*path)).c_str()));
     if (!save_linked(mode, *path)) return;
     boardfilename = *path;
-    board_stands_in = false;
     wm_setwindowtitle(path->c_str());
     pathsearchmode = kLocalFileSystem;
 }

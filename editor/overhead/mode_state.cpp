@@ -54,3 +54,9 @@ void tidy_map(OverheadMode& mode) {
     fixspritesectors();
     updatesector(posx, posy, cursectnum);
 }
+
+void settle_map() {
+    relink_sectors(highlightsector);
+    refile_sprites();
+    updatesector(posx, posy, cursectnum);
+}

@@ -46,5 +46,9 @@ void release_indexes(OverheadMode& mode);
 // After such an edit.
 void note_structure_changed();
 
-// Makes the map fit to be saved or shown in 3D. The highlighted sectors are left linked.
+// Makes the map fit to be saved. The highlighted sectors are left linked.
 void tidy_map(OverheadMode& mode);
+
+// Makes it fit to be shown in 3D, in the same way, but keeps any sectors without walls with their sprites: only a save,
+// which asks first, drops them.
+void settle_map();

@@ -69,8 +69,8 @@ bool enter() {
 }
 
 // False when the 3D video mode is refused and ending the program would lose edits.
-bool leave(OverheadMode& mode) {
-    tidy_map(mode);
+bool leave() {
+    settle_map();
     if (set_3d_video_mode()) {
         if (highlightsectorcnt == kDraggingBox) drop_sector_highlight();
         rescale_pointer(map_area_size(), view_size_3d());
@@ -149,7 +149,7 @@ OverheadVisit overheadeditor(std::string_view notice) {
     if (!notice.empty()) printmessage16(notice);
     const int32_t savedposz = posz;
     OverheadMode mode;
-    while (!(run_frame(mode) && leave(mode))) {
+    while (!(run_frame(mode) && leave())) {
     }
     posz = savedposz;
     return mode.visit;

@@ -41,9 +41,10 @@ bool user_quits() {
     if (ask("Really want to quit?") == Answer::No) return false;
     if (!asksave || ask("Save changes?") != Answer::Yes) return true;
     const auto confirm = [](std::string_view question) { return ask(question) == Answer::Yes; };
-    if (save_board(confirm)) return true;
+    const SaveResult result = save_board(confirm);
+    if (result.saved()) return true;
     drop_pick();  // tidying the map for the save may have renumbered it
-    post_notice(not_saved_message());
+    post_notice(not_saved_message(result));
     return false;
 }
 

@@ -15,7 +15,7 @@ TEST(EditorDiskFaults, NeverCostAMapItsAppendixOrTheSettings) {
     map.add_sprite({2048, 2048}, 0).extra = 0;
     SmallEditor editor;
     editor.open(map, {{.hitpoints = 20, .lock = kExtensionInUse}});
-    EXPECT_THAT(faults_in_saving("room.map", [] { return save_board([](std::string_view) { return true; }); }),
+    EXPECT_THAT(faults_in_saving("room.map", [] { return save_board([](std::string_view) { return true; }).saved(); }),
                 testing::IsEmpty());
     EXPECT_THAT(faults_in_saving("wrenk.cfg", [] { return writesetup("wrenk.cfg") == 0; }), testing::IsEmpty());
 }

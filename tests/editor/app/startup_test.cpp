@@ -41,6 +41,7 @@ TEST(EditorStart, FindsAMapInAnExtraGroupFileAndNamesOneThatIsNotThere) {
     EXPECT_THAT(editor.output(), HasSubstr("Adding more.grp\n"));
     EXPECT_THAT(editor.output(), HasSubstr("Not adding nosuch.grp: there is no such file.\n"));
     EXPECT_THAT(editor.output(), testing::Not(HasSubstr("Adding nosuch.grp")));
+    EXPECT_THAT(file_text("wrenk.log"), HasSubstr("Not adding nosuch.grp: there is no such file.\n"));
     EXPECT_EQ(numsectors, 2);
     EXPECT_EQ(mapversion, 6);
     EXPECT_EQ(start_place(), camera_place());
@@ -147,6 +148,7 @@ TEST(EditorStart, OpensAMapByItsBareNameFromTheFolderItWasStartedIn) {
     SmallEditor editor;
     start_outside_the_user_folder("maps");
     put_file("mine.map", room_and_alcove().file(7));
+    put_file(editor.folder() / "data-home/QVKorvax/mine.map", one_room().file(7));
     put_file("more.grp", sampledata::group_file({{"blip.voc", {1}}}));
     editor.start({"-g", "more.grp", "mine"});
     editor.run_frames(2);
@@ -156,6 +158,64 @@ TEST(EditorStart, OpensAMapByItsBareNameFromTheFolderItWasStartedIn) {
     EXPECT_EQ(numsectors, 2);
     EXPECT_EQ(boardfilename, (editor.folder() / "maps/mine.map").string());
     EXPECT_THAT(editor.output(), HasSubstr("Adding " + (editor.folder() / "maps/more.grp").string() + "\n"));
+}
+
+// As the shell and the system take it: the folder above a link is the one above the folder that it leads to.
+TEST(EditorStart, TakesAPathThroughALinkAsTheSystemDoes) {
+    SmallEditor editor;
+    std::filesystem::create_directories("elsewhere/target");
+    put_file("elsewhere/x.map", room_and_alcove().file(7));
+    start_outside_the_user_folder("maps");
+    std::filesystem::create_directory_symlink("../elsewhere/target", "link");
+    put_file("x.map", one_room().file(7));
+    editor.start({"link/../x.map"});
+    editor.run_frames(2);
+    EXPECT_EQ(numsectors, 2);
+}
+
+// A new map named by a path into a folder that is there is made there, and not beside the editor's own files.
+TEST(EditorStart, MakesANewMapInTheFolderThatItsPathNamesFromTheStartFolder) {
+    SmallEditor editor;
+    start_outside_the_user_folder("maps");
+    std::filesystem::create_directory("sub");
+    editor.start({"sub/new"});
+    EXPECT_EQ(boardfilename, (editor.folder() / "maps/sub/new.map").string());
+    editor.press(kKeyEscape);
+    editor.type("s");
+    EXPECT_EQ(message_line(), "Board saved.");
+    EXPECT_TRUE(std::filesystem::exists(editor.folder() / "maps/sub/new.map"));
+}
+
+// Without a name there is the new board's, which is the editor's own and not one for the start folder.
+TEST(EditorStart, LooksForTheNewBoardWhereItWorksWhenNoMapIsNamed) {
+    SmallEditor editor;
+    start_outside_the_user_folder("maps");
+    put_file("newboard.map", one_room().file(7));
+    editor.start();
+    EXPECT_EQ(boardfilename, "newboard.map");
+    EXPECT_EQ(numsectors, 0);
+}
+
+// The name alone would be sought where the editor works, and might find another map there.
+TEST(EditorStart, RefusesAMapWhosePathFromTheStartFolderIsTooLong) {
+    SmallEditor editor;
+    start_outside_the_user_folder("maps");
+    std::string folders;
+    for (int level = 0; level < 5; ++level) folders += std::string(200, 'a' + level) + '/';
+    std::filesystem::create_directories(folders);
+    put_file(folders + "x.map", one_room().file(7));
+    put_file(folders + "x.grp", sampledata::group_file({{"blip.voc", {1}}}));
+    editor.start({"-g", folders + "x.grp", folders + "x.map"});
+    const std::string log = file_text(editor.folder() / "data-home/QVKorvax/wrenk.log");
+    for (const std::string words : {"Not opening " + folders + "x.map", "Not adding " + folders + "x.grp"}) {
+        const std::string line = words + ": its full path is longer than 1023 characters.\n";
+        EXPECT_THAT(editor.output(), HoldsOnce(line));
+        EXPECT_THAT(log, HoldsOnce(line));
+    }
+    EXPECT_THAT(editor.output(), testing::Not(HasSubstr("Adding")));
+    EXPECT_EQ(message_line(), "New board: the path to x.map is too long.");
+    EXPECT_EQ(numsectors, 0);
+    EXPECT_EQ(boardfilename, "newboard.map");
 }
 
 // The change is saved where the map came from, and nothing is left in the per-user folder.

@@ -161,11 +161,104 @@ TEST(OverheadFiles, SaveAsRenamesTheBoardOnlyWhenItSucceeds) {
     choose_files({"nowhere/level"});
     editor.menu("a");
     EXPECT_EQ(message_line(), "Board NOT saved! No such file or directory.");
+    EXPECT_THAT(editor.output(), HasSubstr("Could not save nowhere/level.map: No such file or directory.\n"));
     EXPECT_EQ(boardfilename, "redkey.map");
 
     choose_files({std::string(1021, 'x'), "level.MAP"});
     editor.menu("a");
     EXPECT_EQ(boardfilename, "level.map");
+}
+
+// Sector 2 has no walls, and holds two sprites that stand where sector 0 is.
+Bytes damaged_map() {
+    MapBuilder map = room_and_alcove();
+    map.add_sprite({1024, 3072}, 1);
+    MapRecords records = map.build();
+    sectorrec empty = records.sectors.front();
+    empty.wallptr = 0;
+    empty.wallnum = 0;
+    records.sectors.push_back(empty);
+    for (const Point2 place : {Point2{1024, 1024}, Point2{3072, 1024}}) {
+        spriterec thing = records.sprites.front();
+        thing.x = place.x;
+        thing.y = place.y;
+        thing.sectnum = 2;
+        records.sprites.push_back(thing);
+    }
+    return map_file(records, 7);
+}
+
+int sprites_in(int sector_number) {
+    int count = 0;
+    for ([[maybe_unused]] const int thing : sprites_in_sector(sector_number)) ++count;
+    return count;
+}
+
+// The question is about the board as it is, and until the yes the board keeps all that it holds.
+TEST(OverheadFiles, ASaveAsksBeforeItDropsWhatADamagedBoardHoldsNow) {
+    PlanEditor editor;
+    editor.open_plan();
+    put_file("broken.map", damaged_map());
+    const Bytes before = file_bytes("broken.map");
+    const auto load_broken = [&] {
+        choose_files({"broken.map"});
+        editor.menu("l");
+        EXPECT_EQ(message_line(), "Damaged map: sector 2 has no walls.");
+    };
+    load_broken();
+    editor.drag({3072, 1024}, {3072, 2048});
+    ASSERT_EQ(sprites_in(2), 1);
+
+    editor.menu("s");
+    EXPECT_EQ(message_line(), "Drop sector 2 and 1 sprite? (Y/N)");
+    editor.type("n");
+    EXPECT_EQ(message_line(), "Board NOT saved!");
+    EXPECT_EQ(numsectors, 3);
+    EXPECT_EQ(sprites_in(2), 1);
+    EXPECT_EQ(file_bytes("broken.map"), before);
+
+    // The 3D mode shows the board as it is, and keeps what it holds.
+    editor.switch_mode();
+    ASSERT_EQ(qsetmode, kVideoState3d);
+    editor.switch_mode();
+    EXPECT_EQ(numsectors, 3);
+    EXPECT_EQ(sprites_in(2), 1);
+
+    editor.menu("sy");
+    EXPECT_EQ(message_line(), "Board saved.");
+    EXPECT_EQ(layout_of_file(file_bytes("broken.map")).sectors.size(), 2u);
+    EXPECT_EQ(sprites_in_saved_order().size(), 2u);
+
+    // Once another board is in hand, a save over the damaged map's file has nothing to ask about.
+    const auto save_as_broken = [&] {
+        choose_files({"broken.map"});
+        editor.menu("a");
+        EXPECT_EQ(message_line(), "Board saved.");
+    };
+    put_file("broken.map", before);
+    load_broken();
+    editor.menu("ny");
+    save_as_broken();
+    put_file("broken.map", before);
+    load_broken();
+    choose_files({"room.map"});
+    editor.menu("l");
+    save_as_broken();
+}
+
+TEST(OverheadFiles, ASaveThatAnOldVersionRefusesSaysWhy) {
+    MapBuilder map = one_room();
+    for (int i = 0; i <= 4096; ++i) map.add_sprite({2048, 2048}, 0);
+    PlanEditor editor;
+    editor.open_plan(map, {}, 8);
+    editor.run_command("mapversion 6");
+    editor.menu("s");
+    EXPECT_EQ(message_line(), "Board NOT saved! Too many sprites for version 6.");
+    EXPECT_THAT(editor.output(), HasSubstr("Could not save room.map: Too many sprites for version 6.\n"));
+
+    mapversion = 4;  // as a map of that version leaves it
+    editor.menu("s");
+    EXPECT_EQ(message_line(), "Board NOT saved! A map of version 4 cannot be saved.");
 }
 
 TEST(OverheadFiles, QuittingWaitsForASaveThatWorks) {
