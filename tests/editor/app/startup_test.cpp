@@ -207,7 +207,7 @@ TEST(EditorStart, RefusesAMapWhosePathFromTheStartFolderIsTooLong) {
     put_file(folders + "x.grp", sampledata::group_file({{"blip.voc", {1}}}));
     editor.start({"-g", folders + "x.grp", folders + "x.map"});
     const std::string log = file_text(editor.folder() / "data-home/QVKorvax/wrenk.log");
-    for (const std::string words : {"Not opening " + folders + "x.map", "Not adding " + folders + "x.grp"}) {
+    for (const std::string& words : {"Not opening " + folders + "x.map", "Not adding " + folders + "x.grp"}) {
         const std::string line = words + ": its full path is longer than 1023 characters.\n";
         EXPECT_THAT(editor.output(), HoldsOnce(line));
         EXPECT_THAT(log, HoldsOnce(line));
