@@ -320,11 +320,11 @@ TEST_F(SampleMaps, ANewcomerIsSafeWhileHeLooksRound) {
 }
 
 // The point at a distance in front of a wall's middle, in its own sector; behind it when the distance is negative.
-Point2 in_front_of(const wallrec& side, int32_t distance) {
+Point2 in_front_of(const wallrec& side, int32_t distance, double along_the_wall = 0.5) {
     const Point2 along = wall_vector(side);
     const double inward = distance / distance_between({}, along);
-    return side.xy() + Point2{along.x / 2 - static_cast<int32_t>(along.y * inward),
-                              along.y / 2 + static_cast<int32_t>(along.x * inward)};
+    return side.xy() + Point2{static_cast<int32_t>(along.x * along_the_wall) - static_cast<int32_t>(along.y * inward),
+                              static_cast<int32_t>(along.y * along_the_wall) + static_cast<int32_t>(along.x * inward)};
 }
 
 // Those who walk from sector to sector once awake. A guard turns back at his sector's edge; chasers, stalkers and
@@ -333,27 +333,41 @@ bool walks_about(int16_t habit) {
     return habit == Status::Chase || habit == Status::Stalk || habit == Status::Stroll || habit == Status::Rodent;
 }
 
-// The sector that an actor ends up in when it walks straight through a portal at the portal's middle, moved as the
-// game moves it: it wades wherever it stands in water, and a wall, too high a step or too little room keeps it in the
-// sector it started from.
-int16_t walk_through(int index, int wallnum) {
+// The sectors that an actor ends up in when it walks straight through a portal at a few points along it, moved as
+// the game moves it: it wades wherever it stands in water, and a wall, too high a step or too little room keeps it in
+// the sector it started from. It sets out as far in front of the portal as its own sector lets it, up to a little more
+// than its radius, so that a narrow step or strip is walked out of too. The caller clears upright things (lamps,
+// crates, other actors) out of its way: one that stood at a bank would hide what lies beyond it.
+std::set<int16_t> walk_through(int index, int wallnum) {
     constexpr int32_t kStride = 32;  // a slow actor's step in a tic
+    constexpr double kPoints[] = {0.2, 0.5, 0.8};
     spriterec& body = sprite[index];
     const int16_t from = sectorofwall(wallnum);
-    if (wall[wallnum].xy() == wall_end(wall[wallnum])) return from;  // the corners of a shut floor door
+    if (wall[wallnum].xy() == wall_end(wall[wallnum])) return {from};  // the corners of a shut floor door
+    // Nobody walks through a blocking wall, though one that set out nearer to it than its radius would slip through.
+    if (world::wall_is_solid(wall[wallnum], kClipMovement)) return {from};
     const int32_t clearance = body.clipdist * 4 + 64;
-    const Point2 start = in_front_of(wall[wallnum], clearance), goal = in_front_of(wall[wallnum], -clearance);
-    if (inside(start.x, start.y, from) != 1) return from;
-    setsprite(index, start.x, start.y, getflorzofslope(from, start.x, start.y));
-    if (body.sectnum != from) return from;
-    movesprite(index, {}, kClipMovement);  // to take the height that it would have there
-    const Point2 way = goal - start;
-    const double length = distance_between({}, way);
-    const Point3 stride{static_cast<int32_t>(way.x / length * kStride * 16384),
-                        static_cast<int32_t>(way.y / length * kStride * 16384), 0};
-    for (int step = 0; step * kStride < 2 * clearance + 8 * kStride && body.sectnum == from; ++step)
-        if (movesprite(index, stride, kClipMovement) != 0 && body.sectnum == from) break;
-    return body.sectnum;
+    const auto is_inside = [](Point2 point, int sectnum) { return inside(point.x, point.y, sectnum) == 1; };
+    std::set<int16_t> reached;
+    for (const double point : kPoints) {
+        int32_t back = clearance;
+        while (back > kStride && !is_inside(in_front_of(wall[wallnum], back, point), from)) back /= 2;
+        const Point2 start = in_front_of(wall[wallnum], back, point);
+        const Point2 goal = in_front_of(wall[wallnum], -clearance, point);
+        if (!is_inside(start, from)) continue;
+        setsprite(index, start.x, start.y, getflorzofslope(from, start.x, start.y));
+        if (body.sectnum != from) continue;
+        movesprite(index, {}, kClipMovement);  // to take the height that it would have there
+        const Point2 way = goal - start;
+        const double length = distance_between({}, way);
+        const Point3 stride{static_cast<int32_t>(way.x / length * kStride * 16384),
+                            static_cast<int32_t>(way.y / length * kStride * 16384), 0};
+        for (int step = 0; step * kStride < back + clearance + 8 * kStride && body.sectnum == from; ++step)
+            if (movesprite(index, stride, kClipMovement) != 0 && body.sectnum == from) break;
+        reached.insert(body.sectnum);
+    }
+    if (reached.empty()) reached.insert(from);
+    return reached;
 }
 
 // Water, in which an actor wades, or a basin below all of its neighbours: a pit that a shut floor door does not cover.
@@ -372,9 +386,9 @@ struct Walkers {
     int mover;              // the sprite that tries the portals
     bool kept_out;          // of sectors closed to actors
     std::vector<int> from;  // the sectors of all of its kind
-    std::map<int, int16_t> beyond;
+    std::map<int, std::set<int16_t>> beyond;
 
-    int16_t through(int wallnum) {
+    const std::set<int16_t>& through(int wallnum) {
         const auto known = beyond.find(wallnum);
         if (known != beyond.end()) return known->second;
         return beyond[wallnum] = walk_through(mover, wallnum);
@@ -387,17 +401,40 @@ struct Walkers {
             waiting.pop_back();
             for (const int w : walls_of(sectnum)) {
                 if (wall[w].nextsector < 0) continue;
-                const int16_t next = through(w);
-                if (kept_out && sector[next].lotag == SectorTag::NoActors) continue;
-                if (reached.insert(next).second) waiting.push_back(next);
+                for (const int16_t next : through(w)) {
+                    if (kept_out && sector[next].lotag == SectorTag::NoActors) continue;
+                    if (reached.insert(next).second) waiting.push_back(next);
+                }
             }
         }
         return reached;
     }
 };
 
+// Clears the blocking bit of every upright sprite while it lives, and puts them back after.
+class UprightThingsStepAside {
+public:
+    UprightThingsStepAside() {
+        for (int index = 0; index < kMaxSprites; ++index) {
+            spriterec& thing = sprite[index];
+            if (!thing.in_use() || thing.kind() != kSpriteFace || !(thing.cstat & kSpriteBlocking)) continue;
+            thing.cstat &= ~kSpriteBlocking;
+            cleared_.push_back(index);
+        }
+    }
+    ~UprightThingsStepAside() {
+        for (const int index : cleared_) sprite[index].cstat |= kSpriteBlocking;
+    }
+    UprightThingsStepAside(const UprightThingsStepAside&) = delete;
+    UprightThingsStepAside& operator=(const UprightThingsStepAside&) = delete;
+
+private:
+    std::vector<int> cleared_;
+};
+
 // An actor that wades into a pool, or steps down into a pit, and cannot climb its bank stays there, and shoots from
-// it with only its head and shoulders above the bank.
+// it with only its head and shoulders above the bank. From every pool that walkers get into they must get back to a
+// sector where one of their kind starts: a shelf or a step beyond the water is no way out when it leads nowhere else.
 TEST_F(SampleMaps, NoActorIsLeftInAPoolThatItCannotLeave) {
     int seeds = 0, reached = 0;  // sectors
     for_each_map([&](int) {
@@ -414,16 +451,18 @@ TEST_F(SampleMaps, NoActorIsLeftInAPoolThatItCannotLeave) {
                     .first->second;
             kind.from.push_back(body.sectnum);
         }
+        const UprightThingsStepAside aside;
         for (auto& [key, kind] : kinds) {
+            const std::set<int> starts(kind.from.begin(), kind.from.end());
             const std::set<int> ways = kind.reach(kind.from);
-            seeds += static_cast<int>(std::set<int>(kind.from.begin(), kind.from.end()).size());
+            seeds += static_cast<int>(starts.size());
             reached += static_cast<int>(ways.size());
             for (const int pool : ways) {
                 if (!is_pool(pool)) continue;
                 const std::set<int> onward = kind.reach({pool});
-                EXPECT_TRUE(std::ranges::any_of(onward, [](int sectnum) { return !is_pool(sectnum); }))
+                EXPECT_TRUE(std::ranges::any_of(onward, [&](int sectnum) { return starts.contains(sectnum); }))
                     << "tile " << std::get<0>(key) << " from sector " << kind.from.front() << " gets into sector "
-                    << pool << " and cannot leave it";
+                    << pool << " and cannot get back";
             }
         }
     });

@@ -64,8 +64,9 @@ struct Exits {
 Level build_district(const District& district, std::string_view plan, Exits exits, Legend legend);
 
 // The plan with each cell of the places `these` that touches one of the places `those` (or a cut cell beside them)
-// given the place `border` instead, and keeping what stands there. An actor that wades into water, or steps down
-// into a bath, cannot climb out again, so a pool's border is made of a place that actors do not enter.
+// given the place `border` instead, and keeping what stands there. An actor that wades into water cannot climb a bank
+// more than 256 above the water's floor, nor out of a bath whose side is a higher step than it may take, so a pool
+// whose bank is too high for it is bordered with a place that actors do not enter.
 std::string with_border(std::string_view plan, std::string_view these, std::string_view those, char border);
 
 Level plaza(const District& district);

@@ -182,6 +182,7 @@ Level factory(const District& district) {
 Level depot(const District& district) {
     const Place yard = room({Corrugated, Concrete, district.sky}, 0, 56, 6);
     const Place harbour = yard.pool();
+    const Place quay = yard.raised(0, StoneBlocks).floored(Pavement);
     const Place deck = yard.raised(12, district.dressed(RustPanels, SteelPanels)).floored(Planks);
     const Place store = room({district.dressed(Corrugated, RedBrick), Concrete, CeilingGirders}, 0, 40, 9);
     const auto containers = [&](const Place& on, float high, uint8_t tint) {
@@ -190,11 +191,11 @@ Level depot(const District& district) {
     return build_district(district, with_border(kDepot, "~", "^_", ';'), {.subway_floor = -6, .exit_floor = 12},
                           {{{'.', yard},
                             {'T', yard.floored(Asphalt)},
-                            {'_', yard.raised(0, StoneBlocks).floored(Pavement).tagged(SectorTag::OffLimits)},
+                            {'_', quay.tagged(SectorTag::OffLimits)},
+                            {';', quay.tagged(SectorTag::NoActors)},  // the water's edge by the ramp and the quay
                             {'~', harbour},
-                            {';', harbour.tagged(SectorTag::NoActors)},  // by the ramp and the quay
                             {'Z', harbour.tagged(0).skyline(harbour.floor + 0.25f, Water)},
-                            {'E', deck.fenced(Railing, "~")},
+                            {'E', deck.fenced(Railing, "~;")},
                             {'N', facade(OfficeWindow)},
                             {'R', containers(yard, 2, district.dressed(Tint::Red, Tint::Yellow))},
                             {'V', containers(yard, 2, 0)},
