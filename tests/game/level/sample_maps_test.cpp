@@ -706,7 +706,9 @@ TEST_F(SampleMaps, ARevolvingCrossPushesWhoeverStandsBesideItAlongTheFloor) {
                 ++stood_here;
             }
         }
-        if (classic_effects.revolvecnt > 0) EXPECT_GT(stood_here, 0) << "map " << map;  // every cross is watched
+        if (classic_effects.revolvecnt > 0) {
+            EXPECT_GT(stood_here, 0) << "map " << map;  // every cross is watched
+        }
         stood += stood_here;
     });
     EXPECT_GE(stood, 40);  // round the four crosses of the sewers, the four of the works and the wheel of the park
