@@ -533,7 +533,9 @@ TEST(MoversMeetingAPlayer, PutHimOnlyWhereHeCouldHaveWalked) {
          },
          100,
          [](int tic, Point2) {
-             if (health[0] > 0) EXPECT_EQ(sector[cursectnum[0]].hitag, 0) << "tic " << tic << ": on the deck";
+             if (health[0] > 0) {
+                 EXPECT_EQ(sector[cursectnum[0]].hitag, 0) << "tic " << tic << ": on the deck";
+             }
          },
          [] { EXPECT_LE(health[0], 0); }},
         {"a door into a closet shallower than he is, 16 from the yard: through the door, not the wall",
