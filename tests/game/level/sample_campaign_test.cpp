@@ -18,6 +18,7 @@
 #include "game/player/korplayer.h"
 #include "game/sectors/classic_effects.h"
 #include "game/sectors/sector_tools.h"
+#include "game/sectors/vehicles.h"
 #include "tests/game/level/sample_game.h"
 #include "tests/support/autopilot/autopilot.h"
 
@@ -171,6 +172,39 @@ TEST_F(SampleCampaign, TheTrainCarriesThePlayerToADistrictWhoseStairsLeadBack) {
     ASSERT_TRUE(pilot_.travel_to(4)) << Autopilot::whereabouts();
     ASSERT_TRUE(pilot_.travel_to(0)) << Autopilot::whereabouts();
     EXPECT_TRUE(pilot_.travel_to(5)) << Autopilot::whereabouts();
+}
+
+// The campaign run saves as it enters each district, but it may win every district without dying there, and then it
+// never loads. Here the player, saved as he enters the first district, walks onto the tram's track and stands there,
+// shot at by the gunmen, until the tram's cab comes round and runs him over; the game that he then loads puts him back
+// as he was saved.
+TEST_F(SampleCampaign, APlayerWhoDiesInADistrictLoadsTheGameSavedAsHeCameIn) {
+    constexpr int kPlaza = 4;
+    constexpr int kMinute = 60 * 40;  // tics; the tram takes less to come round
+    struct State {
+        int32_t x, y, health, score;
+        int16_t angle;
+        bool operator==(const State&) const = default;
+    };
+    const auto now = [] { return State{posx[0], posy[0], health[0], score[0], ang[0]}; };
+    ASSERT_TRUE(begin(0));
+    ASSERT_TRUE(pilot_.travel_to(kPlaza)) << Autopilot::whereabouts();
+    const State saved = now();
+    const int32_t saved_eye = posz[0];
+
+    ASSERT_EQ(numvehicles, 1);
+    const vehiclerecord& tram = sectorvehicle[0];
+    ASSERT_GT(tram.track_point_count, 0);
+    ASSERT_TRUE(pilot_.walk_to({tram.track_x[0], tram.track_y[0]})) << Autopilot::whereabouts();
+    ASSERT_GT(health[0], 0);
+    pilot_.stand_for(kMinute);
+
+    EXPECT_EQ(pilot_.cost().deaths, 1);
+    EXPECT_LE(pilot_.cost().lowest_health, 0);
+    EXPECT_EQ(pilot_.cost().loads, 1);
+    EXPECT_EQ(boardfilename, "level1.map");
+    EXPECT_EQ(now(), saved);
+    EXPECT_NEAR(posz[0], saved_eye, 64);  // the eye settles in the tics after the load
 }
 
 }  // namespace
