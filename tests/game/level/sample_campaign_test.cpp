@@ -2,7 +2,9 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <optional>
 #include <set>
+#include <string>
 
 #include "common/map_tags.h"
 #include "engine/base/text.h"
@@ -16,6 +18,7 @@
 #include "game/player/korplayer.h"
 #include "game/sectors/classic_effects.h"
 #include "game/sectors/sector_tools.h"
+#include "game/sectors/vehicles.h"
 #include "tests/game/level/sample_game.h"
 #include "tests/support/autopilot/autopilot.h"
 
@@ -34,33 +37,41 @@ protected:
         for (int presses = 0; presses < 100 && !playing(); ++presses)
             game_.press(holds_symbol(mission) && presses % 2 ? kKeyRight : kKeyEnter);
         game_.run_ticks(120);  // the fade, which ignores the keys
+        pilot_.begin_mission();
+        health_at_end_.reset();
         return playing() && mission == wanted;
     }
 
-    // Through the mission's districts to its lord, at the campaign's difficulty and as mortal as any player. Prints
-    // what the mission cost.
+    // Through the mission's districts to its lord, at the campaign's difficulty and as mortal as any player, who
+    // cannot beat a lord unhurt. Prints what the mission cost, won or lost.
     void win_lord_mission(int number) {
+        const Report report{*this, format_text("mission %d", number), "the lord"};
         ASSERT_EQ(difficulty, kDifficultyEasy);
         ASSERT_FALSE(toggles[kToggleInvulnerable]);
-        const Tally start = tally();
+        ASSERT_EQ(health[0], kFullHealth);
         for (const int map : kDistrictsOfMissions[number])
             ASSERT_TRUE(pilot_.travel_to(map)) << "to map " << map << " from " << Autopilot::whereabouts();
         ASSERT_TRUE(defeat_lord()) << Autopilot::whereabouts();
-        report(format_text("mission %d", number), start);
+        EXPECT_LT(pilot_.cost().lowest_health, kFullHealth);
         EXPECT_TRUE(mission_accomplished);
         EXPECT_TRUE(holds_symbol(number));
     }
 
-    struct Tally {
-        int deaths, loads;
+    // Says what a mission has cost when it ends, even when a failed assertion ends it, so that a reader sees how close
+    // the player came to losing.
+    struct Report {
+        const SampleCampaign& campaign;
+        std::string mission;
+        const char* end;  // where the health at the end is read, when the player gets there
+        ~Report() {
+            const Autopilot::Cost& cost = campaign.pilot_.cost();
+            const std::string at_end = campaign.health_at_end_
+                                           ? format_text("%d health at %s", *campaign.health_at_end_, end)
+                                           : format_text("%s not reached", end);
+            std::fprintf(stderr, "%s: %d deaths, %d loads, %d lives lost, %d lowest health, %s\n", mission.c_str(),
+                         cost.deaths, cost.loads, numlives, cost.lowest_health, at_end.c_str());
+        }
     };
-    Tally tally() const { return {pilot_.deaths(), pilot_.loads()}; }
-
-    // So that a reader sees how close the player came to losing.
-    void report(const std::string& what, Tally start) const {
-        std::fprintf(stderr, "%s: %d deaths, %d loads, %d lives lost, %d health at the lord\n", what.c_str(),
-                     pilot_.deaths() - start.deaths, pilot_.loads() - start.loads, numlives, lord_health_);
-    }
 
     // The missions that the menu's arrows mark once the debriefing is over: those still to be won, or else the matrix.
     // The mark is left where it first arrived.
@@ -89,11 +100,12 @@ protected:
             return body.in_use() && validext(body.extra) && spriteXT[body.extra].actor_class == ActorClass::KorLord;
         });
         if (lord == sprite.end() || !pilot_.kill(lord - sprite.begin())) return false;
-        lord_health_ = health[0];
+        health_at_end_ = health[0];
         return game_.run_until([] { return gameover; });
     }
 
     void lay_symbols_on_altars() {
+        const Report report{*this, "the matrix", "the last altar"};
         for (int sectnum = 0; sectnum < numsectors; ++sectnum) {
             if (sector[sectnum].lotag != SectorTag::Altar) continue;
             ASSERT_TRUE(pilot_.walk_to(centroid_of(sectnum))) << Autopilot::whereabouts();
@@ -101,16 +113,18 @@ protected:
             game_.press(kKeySpace);
             EXPECT_TRUE(symbolsdeposited[symbol]) << symbol;
         }
+        health_at_end_ = health[0];
     }
 
     ScriptedProgram game_{kSampleGameOptions};
     Autopilot pilot_{game_};
-    int lord_health_ = 0;
+    std::optional<int32_t> health_at_end_;
 };
 
 // No cheat, at the default difficulty: every card is fetched, every switch thrown and every enemy in the way fought by
-// a mortal player, who loads the game that he saved at the start of a district when he dies there. Each mission's
-// debriefing is watched, and the menu then offers only the lords still to be beaten.
+// a mortal player. He saves as he enters each district by its exit, and loads that game when he dies there; a death on
+// the subway, in the matrix or in the final starts the map again. Each mission's debriefing is watched, and the menu
+// then offers only the lords still to be beaten.
 TEST_F(SampleCampaign, CanBePlayedFromTheIntroToTheCredits) {
     for (int number = 0; number < kSymbolCount; ++number) {
         ASSERT_TRUE(begin(number)) << "mission " << number;
@@ -122,9 +136,11 @@ TEST_F(SampleCampaign, CanBePlayedFromTheIntroToTheCredits) {
     ASSERT_NO_FATAL_FAILURE(lay_symbols_on_altars());
 
     ASSERT_TRUE(begin(kFinalMission));
-    const Tally start = tally();
-    ASSERT_TRUE(defeat_lord()) << Autopilot::whereabouts();
-    report("the final", start);
+    {
+        const Report report{*this, "the final", "the lord"};
+        ASSERT_TRUE(defeat_lord()) << Autopilot::whereabouts();
+        EXPECT_LT(pilot_.cost().lowest_health, kFullHealth);
+    }
     EXPECT_TRUE(killedsonny);
 
     // The last two films are watched to their end, and a key leaves the closing screen.
@@ -156,6 +172,39 @@ TEST_F(SampleCampaign, TheTrainCarriesThePlayerToADistrictWhoseStairsLeadBack) {
     ASSERT_TRUE(pilot_.travel_to(4)) << Autopilot::whereabouts();
     ASSERT_TRUE(pilot_.travel_to(0)) << Autopilot::whereabouts();
     EXPECT_TRUE(pilot_.travel_to(5)) << Autopilot::whereabouts();
+}
+
+// The campaign run saves as it enters each district, but it may win every district without dying there, and then it
+// never loads. Here the player, saved as he enters the first district, walks onto the tram's track and stands there,
+// shot at by the gunmen, until the tram's cab comes round and runs him over; the game that he then loads puts him back
+// as he was saved.
+TEST_F(SampleCampaign, APlayerWhoDiesInADistrictLoadsTheGameSavedAsHeCameIn) {
+    constexpr int kPlaza = 4;
+    constexpr int kMinute = 60 * 40;  // tics; the tram takes less to come round
+    struct State {
+        int32_t x, y, health, score;
+        int16_t angle;
+        bool operator==(const State&) const = default;
+    };
+    const auto now = [] { return State{posx[0], posy[0], health[0], score[0], ang[0]}; };
+    ASSERT_TRUE(begin(0));
+    ASSERT_TRUE(pilot_.travel_to(kPlaza)) << Autopilot::whereabouts();
+    const State saved = now();
+    const int32_t saved_eye = posz[0];
+
+    ASSERT_EQ(numvehicles, 1);
+    const vehiclerecord& tram = sectorvehicle[0];
+    ASSERT_GT(tram.track_point_count, 0);
+    ASSERT_TRUE(pilot_.walk_to({tram.track_x[0], tram.track_y[0]})) << Autopilot::whereabouts();
+    ASSERT_GT(health[0], 0);
+    pilot_.stand_for(kMinute);
+
+    EXPECT_EQ(pilot_.cost().deaths, 1);
+    EXPECT_LE(pilot_.cost().lowest_health, 0);
+    EXPECT_EQ(pilot_.cost().loads, 1);
+    EXPECT_EQ(boardfilename, "level1.map");
+    EXPECT_EQ(now(), saved);
+    EXPECT_NEAR(posz[0], saved_eye, 64);  // the eye settles in the tics after the load
 }
 
 }  // namespace

@@ -19,6 +19,7 @@
 #include "game/level/kortravel.h"
 #include "game/level/tiles.h"
 #include "game/player/korgun.h"
+#include "game/player/korplayer.h"
 #include "game/sectors/sector_tools.h"
 #include "game/ui/kormenu.h"
 #include "tests/support/scratch_folder.h"
@@ -32,9 +33,10 @@ constexpr int32_t kSlowest = 30, kCornering = 64, kFastest = 110;
 constexpr int kAimTolerance = 12;
 constexpr int kBurst = 24;  // tics: enough to raise a gun and fire it
 constexpr int32_t kLevelHoriz = 100;
-constexpr int32_t kTurnFade = 36;        // of the keys' turning speed, each tic
-constexpr int32_t kMouseTurning = 8;     // the turning speed of a step of the mouse, at its default sensitivity
-constexpr int32_t kMouseTurnReach = 61;  // a step further would turn faster than the game lets a tic turn
+constexpr int32_t kTurnFade = 36;           // of the keys' turning speed, each tic
+constexpr int32_t kRunningTurnDivisor = 4;  // while running, a tic turns by the turning speed over this
+constexpr int32_t kMouseTurning = 8;        // the turning speed of a step of the mouse, at its default sensitivity
+constexpr int32_t kMouseTurnReach = 61;     // a step further would turn faster than the game lets a tic turn
 constexpr int32_t kMouseLookReach = 200;
 constexpr int32_t kArrived = 190, kOffRoute = 1024, kArmsReach = 600, kPistolRange = 3072;
 constexpr int32_t kWatchfulness = 6144;    // how far off an enemy is fought; their guns reach further
@@ -103,13 +105,15 @@ bool is_enemy(const spriterec& body) {
     return kind != ActorClass::None && kind != ActorClass::Civilian;
 }
 
-// The look height at which the view, and so a shot, slopes toward the point: a shot falls by 2000 for each step of the
-// look height below level, over the length of a whole sine.
+// A shot falls by this for each step of the look height below level, over the length of a whole sine.
+constexpr double kShotSlope = 2000;
+
+// The look height at which the view, and so a shot, slopes toward the point.
 int32_t horiz_toward(Point3 point) {
     const double across = std::max(distance_between(here(), point.xy()), 1.0);
     const double drop = point.z - posz[0];
-    return std::clamp(static_cast<int32_t>(std::lround(kLevelHoriz - drop * (1 << kSineShift) / (2000 * across))), 0,
-                      2 * kLevelHoriz);
+    return std::clamp(static_cast<int32_t>(std::lround(kLevelHoriz - drop * (1 << kSineShift) / (kShotSlope * across))),
+                      0, 2 * kLevelHoriz);
 }
 
 // How far the aim may be off, in angle and in look height, and still meet the body.
@@ -122,7 +126,7 @@ Slack slack_at(const spriterec& body) {
     const double half_width = tilesizx[body.picnum] * body.xrepeat / 8.0;
     const double half_height = height_of(body) / 4.0;  // of the part above and below the point aimed at
     return {std::clamp(static_cast<int>(half_width * kHalfTurn / std::numbers::pi / across), 1, kAimTolerance),
-            std::max(static_cast<int>(half_height * (1 << kSineShift) / (2000 * across)), 1)};
+            std::max(static_cast<int>(half_height * (1 << kSineShift) / (kShotSlope * across)), 1)};
 }
 
 struct Aim {
@@ -134,15 +138,17 @@ struct Aim {
 // aim allows for the movement that the game has not yet applied.
 Aim aim_at(const spriterec& body, Point2 unapplied) {
     const Point3 target = chest_of(body);
-    // The keys' turning speed fades on its own; while running, a tic turns by a quarter of the speed.
+    // The keys' turning speed fades on its own.
     const int32_t fading = angvel - std::clamp(angvel, -kTurnFade, kTurnFade);
-    const int32_t turn = turn_toward(target.xy()) - unapplied.x * kMouseTurning / 4;
+    const auto turned_by = [](int32_t mouse_x) { return mouse_x * kMouseTurning / kRunningTurnDivisor; };
+    const int32_t turn = turn_toward(target.xy()) - turned_by(unapplied.x);
     const int32_t up = horiz_toward(target) - horiz[0] + (unapplied.y >> 1);
-    const Point2 mouse{std::clamp((4 * turn - fading) / kMouseTurning, -kMouseTurnReach, kMouseTurnReach),
-                       std::clamp(-2 * up, -kMouseLookReach, kMouseLookReach)};
+    const Point2 mouse{
+        std::clamp((kRunningTurnDivisor * turn - fading) / kMouseTurning, -kMouseTurnReach, kMouseTurnReach),
+        std::clamp(-2 * up, -kMouseLookReach, kMouseLookReach)};
     const Slack slack = slack_at(body);
     const bool on_target =
-        std::abs(turn - mouse.x * kMouseTurning / 4) <= slack.turn && std::abs(up + (mouse.y >> 1)) <= slack.horiz;
+        std::abs(turn - turned_by(mouse.x)) <= slack.turn && std::abs(up + (mouse.y >> 1)) <= slack.horiz;
     return {mouse, on_target};
 }
 
@@ -150,6 +156,13 @@ Aim aim_at(const spriterec& body, Point2 unapplied) {
 
 std::string Autopilot::whereabouts() {
     return format_text("%s at %d, %d in sector %d", boardfilename.c_str(), posx[0], posy[0], cursectnum[0]);
+}
+
+void Autopilot::begin_mission() {
+    cost_ = {.lowest_health = health[0]};
+    dead_ = health[0] <= 0;
+    saved_on_.clear();
+    loads_since_saving_ = 0;
 }
 
 void Autopilot::run_tic(const Keys& wanted, Point2 mouse) {
@@ -161,6 +174,28 @@ void Autopilot::run_tic(const Keys& wanted, Point2 mouse) {
     if (mouse != Point2{}) game_.move_mouse(mouse.x, mouse.y);
     mouse_moved_ = mouse;
     game_.run_frames(1);
+    take_note();
+}
+
+void Autopilot::run_tics(int tics) {
+    for (int tic = 0; tic < tics; ++tic) run_tic({});
+}
+
+// Down for a tic and up for another, as the program's gesture is, with the other keys still held.
+void Autopilot::press(Scancode key) {
+    const Keys others = held_;
+    Keys with = others;
+    with.insert(key);
+    run_tic(with);
+    run_tic(others);
+}
+
+// Whatever errand is under way: a death is counted in the tic that it happens.
+void Autopilot::take_note() {
+    cost_.lowest_health = std::min(cost_.lowest_health, health[0]);
+    const bool dead = health[0] <= 0;
+    if (dead && !dead_) ++cost_.deaths;
+    dead_ = dead;
 }
 
 bool Autopilot::turn_to(Point2 point) {
@@ -199,16 +234,28 @@ bool Autopilot::shoot_at(int spritenum) {
     return fired < kBurst / 2 || !is_alive(target) || spriteXT[target.extra].hitpoints < hp_before;
 }
 
-// The pistol while it has bullets, or else the first other gun that the player has found and can load; the force gun,
-// which needs no load, last.
+namespace {
+
+// The guns that it fights with, in the order that it takes them up. The force gun, which needs no load, is the last
+// resort. The EMP gun, which needs none either, is left out: its reach of 768 is hardly more than an arm's, and the
+// player fights from further off.
+constexpr int kGunsToFightWith[] = {Gun::Pistol, Gun::Shrike, Gun::Orlow, Gun::Bazooka, Gun::Flamer, Gun::Force};
+
+}  // namespace
+
+// Keeps the gun in hand while it is loaded, unless it is the force gun or one that it does not fight with; or else
+// takes the first of those that the player has found and can fire.
 void Autopilot::take_a_loaded_gun() {
-    if (hasammo(lastgun[0], 0) && lastgun[0] != Gun::Force) return;
-    for (const int gun : {Gun::Pistol, Gun::Shrike, Gun::Orlow, Gun::Bazooka, Gun::Flamer, Gun::Force}) {
+    const int in_hand = lastgun[0];
+    if (in_hand != Gun::Force && std::ranges::find(kGunsToFightWith, in_hand) != std::end(kGunsToFightWith) &&
+        hasammo(in_hand, 0))
+        return;
+    for (const int gun : kGunsToFightWith) {
         if (!(weapons[0] & gun_bit(gun)) || !hasammo(gun, 0)) continue;
         if (gun == lastgun[0]) return;
         run_tic({});  // a gun is not put away while the fire key is down
-        game_.press(static_cast<Scancode>(kKey1 + gun));
-        game_.run_frames(kBurst);
+        press(static_cast<Scancode>(kKey1 + gun));
+        run_tics(kBurst);
         return;
     }
 }
@@ -240,13 +287,21 @@ void Autopilot::defend() {
     level_the_view();
 }
 
-// A dead player loads the game that he saved on his way into the map, unless he has already tried it from there more
-// than once; otherwise the map starts again, unless that was the mission's last life.
+// A player who dies in a district that he entered by `travel_to` in this mission loads the game saved as he came in,
+// unless he has already tried it from there more than once. Otherwise, and on a map that he was not saved on (the
+// subway, the matrix, the final), the map starts again, unless that was the mission's last life.
 void Autopilot::await_the_next_life() {
-    ++deaths_;
     run_tic({});
     if (saved_on_ == boardfilename && loads_since_saving_ < kLoadsFromASave && load()) return;
-    (void)game_.run_until([] { return health[0] > 0 || gameover; });
+    (void)game_.run_until([&] {
+        take_note();
+        return health[0] > 0 || gameover;
+    });
+}
+
+// A menu left open keeps the game paused, so that a wait for the next life would run to its limit.
+void Autopilot::close_the_menu() {
+    for (int presses = 0; presses < 3 && activemenu != kMenuNone; ++presses) game_.press(kKeyEscape);
 }
 
 // Into the first slot, the one that the menu marks, under a name of its own each time, typed over the slot's last one;
@@ -259,7 +314,10 @@ bool Autopilot::save() {
     game_.press(kKeyEnter);
     game_.type(std::string(last.size(), '\b') + name + '\n');
     game_.run_frames(2);
-    if (activemenu != kMenuNone || !file_text(game_.folder() / "savegam1.kor").starts_with(name)) return false;
+    if (activemenu != kMenuNone || !file_text(game_.folder() / "savegam1.kor").starts_with(name)) {
+        close_the_menu();
+        return false;
+    }
     saved_on_ = boardfilename;
     loads_since_saving_ = 0;
     return true;
@@ -269,8 +327,12 @@ bool Autopilot::load() {
     game_.press(kKeyF3);
     game_.press(kKeyEnter);
     game_.run_frames(2);
-    if (activemenu != kMenuNone || health[0] <= 0) return false;
-    ++loads_;
+    take_note();
+    if (activemenu != kMenuNone || health[0] <= 0) {
+        close_the_menu();
+        return false;
+    }
+    ++cost_.loads;
     ++loads_since_saving_;
     return true;
 }
@@ -288,7 +350,7 @@ void Autopilot::clear_the_way() {
             return level_the_view();
         }
     }
-    game_.press(kKeySpace);
+    press(kKeySpace);
 }
 
 // Gives up when it has strayed or is stuck, so that the caller can find a new route.
@@ -325,8 +387,8 @@ bool Autopilot::pursue(const std::function<Point2()>& goal, int32_t reach, const
 bool Autopilot::throw_switch(Point2 place, Point2 in_front) {
     if (!walk_to(in_front)) return false;
     turn_to(place);
-    game_.press(kKeySpace);
-    game_.run_frames(kPatience / 2);
+    press(kKeySpace);
+    run_tics(kPatience / 2);
     return true;
 }
 
@@ -353,6 +415,11 @@ bool Autopilot::unlock() {
         if (!find_route(in_front, kArrived).empty()) return throw_switch(place, in_front);
     }
     return false;
+}
+
+void Autopilot::stand_for(int tics) {
+    for (int tic = 0; tic < tics && health[0] > 0; ++tic) run_tic({});
+    if (health[0] <= 0) await_the_next_life();
 }
 
 bool Autopilot::walk_to(Point2 goal) {

@@ -25,17 +25,27 @@ public:
     // In a straight line, whatever is there.
     [[nodiscard]] bool step_to(Point2 goal);
 
-    // Through the exit that leads to the map, where the game is then saved; false too when the save fails.
+    // Through the exit that leads to the map, where the game is then saved; false too when the save fails. Only a map
+    // entered so is saved: a death on any other starts it again.
     [[nodiscard]] bool travel_to(int map);
 
     [[nodiscard]] bool kill(int spritenum);
 
+    // Stands still for the tics, fighting nobody; a player who dies meanwhile is brought back, as on any errand.
+    void stand_for(int tics);
+
+    // Forgets the last mission's cost and its saved game: its districts are not this one's.
+    void begin_mission();
+
     // Where the player is, for the message of a failed test.
     static std::string whereabouts();
 
-    // Since the start.
-    int deaths() const { return deaths_; }
-    int loads() const { return loads_; }
+    // What the mission has cost so far, as seen at the end of each tic that the autopilot runs.
+    struct Cost {
+        int deaths = 0, loads = 0;
+        int32_t lowest_health = 0;
+    };
+    const Cost& cost() const { return cost_; }
 
 private:
     using Keys = std::set<Scancode>;
@@ -48,14 +58,18 @@ private:
     bool turn_to(Point2 point);
     void clear_the_way();
     void defend();
-    // False when it fired and did no harm.
+    // False when it held the fire key for at least half a burst and did no harm.
     bool shoot_at(int spritenum);
     void await_the_next_life();
     bool save();
     bool load();
+    void close_the_menu();
     void take_a_loaded_gun();
     void level_the_view();
+    void press(Scancode key);
+    void run_tics(int tics);
     void run_tic(const Keys& wanted, Point2 mouse = {});
+    void take_note();
 
     ScriptedProgram& game_;
     Keys held_;
@@ -64,6 +78,8 @@ private:
     std::array<int, kMaxSprites> fought_{};
     std::string fought_on_;
     int32_t last_clock_ = 0;
-    int deaths_ = 0, saves_ = 0, loads_ = 0, loads_since_saving_ = 0;
-    std::string saved_on_;  // the map
+    Cost cost_;
+    bool dead_ = false;  // at the end of the last tic
+    int saves_ = 0, loads_since_saving_ = 0;
+    std::string saved_on_;  // the map entered by `travel_to` in this mission where the game was last saved
 };
