@@ -178,7 +178,8 @@ std::vector<Bytes> fuzz_seeds() {
 }
 
 void fuzz_one(ByteSpan input) {
-    if (MapStart start; load_old_map_image(input, start) != 0) return;  // the game would stop at "Board not found"
+    // The game would stop at "Board not found": the map cannot be read, or it holds no place to start.
+    if (MapStart start; load_old_map_image(input, start) != 0 || start.sectnum < 0) return;
     put_file(kMapName, input);
     try {
         clear_tic_state();
