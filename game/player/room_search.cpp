@@ -340,7 +340,8 @@ public:
         for (int entry = starts_[index]; entry < starts_[index + 1]; ++entry) {
             const auto [wallnum, sectnum] = entries_[entry];
             const wallrec& side = wall[wallnum];
-            if (clipinsideboxline(at, side.xy(), wall[side.point2].xy(), kNear) == 0) continue;
+            // As the wall of the sector beside it, which runs the other way, would be in pushmove.
+            if (clipinsideboxline(at, wall[side.point2].xy(), side.xy(), kNear) != kBoxInFront) continue;
             if (world::portal_blocks_by_height(side.nextsector, sectnum, {at.x, at.y, z_}, kClearedBody)) return true;
         }
         return false;

@@ -216,7 +216,8 @@ TEST(ClosingDoor, PutsHimWhereTheWallsStopHim) {
 }
 
 // West of the door, where he stands nearer, a crate 12000 high that he could never climb, or a pillar that blocks,
-// 200 from the door's frame, which leaves no room beside the frame: he is put west of the door all the same, past them.
+// 200 from the door's frame, which leaves no room beside the frame: he is put west of the door all the same, clear of
+// them, and never through the crate, which he could not have walked through.
 TEST(ClosingDoor, PutsHimOnlyWhereHeCouldHaveStood) {
     const Point2 offset{-20, 300};
     int crate = -1;
