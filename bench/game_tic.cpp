@@ -7,6 +7,7 @@
 #include "common/map_statuses.h"
 #include "common/map_tags.h"
 #include "engine/art/tiles.h"
+#include "engine/world/records.h"
 #include "engine/world/sprite_lists.h"
 #include "game/app/koroptions.h"
 #include "game/app/kortic.h"
@@ -58,13 +59,17 @@ void bring_to_life(int index) {
     record.basepic = record.walkpic = record.runpic = Tile::ThugWalk;
 }
 
-void start_level(const sampledata::MapBuilder& map) {
+// With its sprites brought to life as actors, or left standing as they are.
+enum class Sprites { Alive, Still };
+
+MapStart start_level(const sampledata::MapBuilder& map, Sprites sprites) {
     playersprite[0] = -1;
     spriteXT.fill({});
     const MapStart start = map.install();
     prepare_classic_effects();
     korpreptags();
-    for (int index = 0; index < map.sprite_count(); ++index) bring_to_life(index);
+    if (sprites == Sprites::Alive)
+        for (int index = 0; index < map.sprite_count(); ++index) bring_to_life(index);
 
     posx[0] = start.x;
     posy[0] = start.y;
@@ -72,6 +77,7 @@ void start_level(const sampledata::MapBuilder& map) {
     cursectnum[0] = start.sectnum;
     waterfountainwall[0] = -1;
     initplayersprite(0);
+    return start;
 }
 
 void tic(benchmark::State& state) {
@@ -82,7 +88,7 @@ void tic(benchmark::State& state) {
 
     for (auto _ : state) {
         state.PauseTiming();
-        start_level(map);
+        start_level(map, Sprites::Alive);
         state.ResumeTiming();
         for (int count = 0; count < kTicsPerRound; ++count) {
             for (doorrecord& lift : std::span(doortype).first(numdoors))
@@ -96,22 +102,28 @@ BENCHMARK(tic);
 
 const Ratio kTic{"tic", "tic", kFillYardstick, 0.5, 1.0 / kTicsPerRound};
 
-// A closet narrower than he is, walled in by 240 and more of solid, in the middle of a yard crowded with 91 crates
-// too high to climb, 100 apart, which is narrower than he is too; a blocking post stands in every ninth gap.
+// A closet narrower than he is in the middle of a yard crowded with 112 crates too high to climb, 100 apart, which
+// is narrower than he is too; a blocking post stands by 13 of them. The closet's doorway, narrower than he is, leads
+// through a passage to the gap beside the nearest crates, so that the search weighs the yard and every crate, all
+// within its reach, and finds room nowhere: the open yard begins beyond it.
 sampledata::MapBuilder crowded_closet() {
-    constexpr int kCratesPerSide = 10;
-    constexpr int32_t kCrate = 128, kPitch = kCrate + 100, kHalf = kCratesPerSide * kPitch / 2;
+    constexpr int kCratesPerSide = 11;
+    constexpr int kFirstInner = 4, kLastInner = 6;  // the rows and columns of the closet's square
+    constexpr int32_t kCrate = 96, kPitch = kCrate + 100, kHalf = kCratesPerSide * kPitch / 2;
     constexpr sampledata::RoomLook kGround{.ceilingz = -65536, .floorz = 8192};
     sampledata::MapBuilder map;
     const int yard = map.add_room(sampledata::rectangle(-8192, -8192, 8192, 8192), kGround);
     const auto corner = [&](int column) { return column * kPitch - kHalf; };
-    map.add_hole(yard, sampledata::rectangle(corner(3), corner(3), corner(5) + kCrate, corner(5) + kCrate));
-    const Point2 middle{corner(4) + kCrate / 2, corner(4) + kCrate / 2};
+    const int32_t inner_end = corner(kLastInner) + kCrate;
+    map.add_hole(yard, sampledata::rectangle(corner(kFirstInner), corner(kFirstInner), inner_end, inner_end));
+    const int32_t centre = corner((kFirstInner + kLastInner) / 2) + kCrate / 2;
+    const Point2 middle{centre, centre};
     map.add_room(sampledata::rectangle(middle.x - 50, middle.y - 60, middle.x + 50, middle.y + 60), kGround);
+    map.add_room(sampledata::rectangle(middle.x + 50, middle.y - 40, inner_end, middle.y + 40), kGround);
     map.set_start(middle, 0);
     for (int number = 0; number < kCratesPerSide * kCratesPerSide; ++number) {
         const int column = number % kCratesPerSide, row = number / kCratesPerSide;
-        if (column >= 3 && column <= 5 && row >= 3 && row <= 5) continue;
+        if (column >= kFirstInner && column <= kLastInner && row >= kFirstInner && row <= kLastInner) continue;
         const int32_t x = corner(column), y = corner(row);
         map.add_island(yard, sampledata::rectangle(x, y, x + kCrate, y + kCrate),
                        {.ceilingz = -65536, .floorz = -8192});
@@ -129,17 +141,10 @@ void tic_squeezed(benchmark::State& state) {
     tilesizx[Tile::ThugWalk] = tilesizy[Tile::ThugWalk] = 64;
     initsingleplayers();
     toggles[kToggleInvulnerable] = 1;
-    playersprite[0] = -1;
-    spriteXT.fill({});
-    const MapStart start = map.install();
-    prepare_classic_effects();
-    korpreptags();
-    posx[0] = start.x;
-    posy[0] = start.y;
-    posz[0] = start.z;
-    cursectnum[0] = start.sectnum;
-    waterfountainwall[0] = -1;
-    initplayersprite(0);
+    const MapStart start = start_level(map, Sprites::Still);
+    bool has_doorway = false;
+    for (const int wallnum : walls_of(start.sectnum)) has_doorway = has_doorway || wall[wallnum].nextsector >= 0;
+    if (!has_doorway) state.SkipWithError("the closet has no doorway");
 
     for (auto _ : state) {
         movethings();

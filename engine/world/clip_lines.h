@@ -27,7 +27,4 @@ struct ClipLine : Segment {
 // the next call.
 std::span<const ClipLine> collect_clip_lines(const Move& move, SectorWalk& sectors);
 
-// Whether the step up, or the lowered ceiling, at a point of a portal out of `sectnum` stops something at that height.
-bool portal_blocks_by_height(int sectnum, int neighbour, Point3 crossing, Clearance clearance);
-
 }  // namespace world

@@ -62,3 +62,11 @@ inline constexpr int kBoxInFront = 1;
 inline constexpr int kBoxBehind = 2;
 int clipinsideboxline(Point2 centre, Point2 from, Point2 to, int32_t walldist);
 int clipinsidebox(int32_t x, int32_t y, int wallnum, int32_t walldist);
+
+namespace world {
+
+// Whether the step up, or the lowered ceiling, at a point of a portal out of `sectnum` stops something at that height,
+// as clipmove and pushmove judge it.
+bool portal_blocks_by_height(int sectnum, int neighbour, Point3 crossing, Clearance clearance);
+
+}  // namespace world

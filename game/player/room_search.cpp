@@ -8,6 +8,7 @@
 #include <climits>
 #include <optional>
 #include <span>
+#include <vector>
 
 #include "common/map_tags.h"
 #include "engine/world/clipping.h"
@@ -53,9 +54,22 @@ int sign_of_turn(Point2 from, Point2 to, Point2 point) {
     return (turn > 0) - (turn < 0);
 }
 
-// Whether the segments cross at a point inside both.
-bool crosses(Point2 a, Point2 b, Point2 c, Point2 d) {
-    return sign_of_turn(a, b, c) * sign_of_turn(a, b, d) < 0 && sign_of_turn(c, d, a) * sign_of_turn(c, d, b) < 0;
+// Whether the way from `from` to `to` passes through the wall from `start` to `end`: its ends lie strictly on either
+// side of the wall's line, and the wall's ends on either side of the way's line, where an end on that line counts as
+// on its right. So a way that runs through a corner crosses one of the two walls that meet there when it passes from
+// one side of them to the other, as along a pillar's diagonal, and a way that only grazes a corner may be taken to
+// cross too, which refuses a place rather than passing through a wall.
+bool crosses(Point2 from, Point2 to, Point2 start, Point2 end) {
+    if (sign_of_turn(start, end, from) * sign_of_turn(start, end, to) >= 0) return false;
+    return (sign_of_turn(from, to, start) > 0) != (sign_of_turn(from, to, end) > 0);
+}
+
+// Where the way from `from` to `to` meets the line through `start` and `end`, which it crosses.
+Point2 crossing_of(Point2 from, Point2 to, Point2 start, Point2 end) {
+    const Point2 way = to - from, wall = end - start;
+    const int64_t across = int64_t{way.x} * wall.y - int64_t{way.y} * wall.x;
+    const int64_t along = int64_t{start.x - from.x} * wall.y - int64_t{start.y - from.y} * wall.x;
+    return from + Point2{static_cast<int32_t>(way.x * along / across), static_cast<int32_t>(way.y * along / across)};
 }
 
 bool is_sliding_door(int16_t sectnum) {
@@ -103,37 +117,43 @@ bool can_stand_upright(const ZRange& range) {
 // ---- Who is forced out
 
 enum class Verdict {
-    Stays,        // in his sector, or in one that slid under him and that he may take
-    ForcedOut,    // by a wall, a ceiling or the lack of a sector
+    Stays,        // in his sector
+    ForcedOut,    // by a wall, a lift's ceiling, a sector that slid under him or the lack of a sector
     LeftToRules,  // a vehicle's sector slid under him: its rules decide
 };
 
 struct Assessment {
     Verdict verdict;
-    int16_t sectnum = -1;     // that he stays in
-    bool by_ceiling = false;  // forced out by a ceiling that came down on him
+    bool by_ceiling = false;  // forced out by a ceiling, as a lift went down from under him
+    int16_t slid_under = -1;  // the sector that now holds his point, which is not his to take
 };
 
+// The cheap tests come first: what his walk found, then his own sector, and pushmove last.
 Assessment assess(int player, WalkOutcome walked) {
-    int16_t sectnum = cursectnum[player];
+    const int16_t sectnum = cursectnum[player];
     if (!is_valid_sector(sectnum)) return {Verdict::ForcedOut};
     const Point2 at{posx[player], posy[player]};
     const int32_t z = posz[player];
     if (inside(at.x, at.y, sectnum) != 1) {
         int32_t x = at.x, y = at.y;
-        updatesector(x, y, sectnum);
-        if (!is_valid_sector(sectnum)) return {Verdict::ForcedOut};
-        const int vehicle = vehicle_of(sectnum);
-        if (vehicle >= 0 && vehicle != vehicle_of(cursectnum[player])) return {Verdict::LeftToRules};
-        if (!has_height_at(heights_around(at, z, sectnum), z)) return {Verdict::ForcedOut};
+        int16_t holding = sectnum;
+        updatesector(x, y, holding);
+        if (!is_valid_sector(holding)) return {Verdict::ForcedOut};
+        const int vehicle = vehicle_of(holding);
+        if (vehicle >= 0 && vehicle != vehicle_of(sectnum)) return {Verdict::LeftToRules};
+        return {.verdict = Verdict::ForcedOut, .slid_under = holding};
     }
+    if (walked.push == Push::Squeezed) return {Verdict::ForcedOut};
     int32_t x = at.x, y = at.y;
     int16_t pushed_sector = sectnum;
     if (pushmove(x, y, z, pushed_sector, kPlayerBody, kClipMovement) < 0 || !is_valid_sector(pushed_sector))
         return {Verdict::ForcedOut};
-    if (walked.upright && !can_stand_upright(heights_around(at, z, sectnum)))
-        return {.verdict = Verdict::ForcedOut, .by_ceiling = true};
-    return {Verdict::Stays, sectnum};
+    if (walked.upright) {
+        const ZRange range = heights_around(at, z, sectnum);
+        const bool on_a_neighbour = hit_kind(range.florhit) == kHitSector && hit_index(range.florhit) != sectnum;
+        if (on_a_neighbour && !can_stand_upright(range)) return {.verdict = Verdict::ForcedOut, .by_ceiling = true};
+    }
+    return {Verdict::Stays};
 }
 
 // ---- His side
@@ -275,6 +295,92 @@ private:
     int count_ = 0;
 };
 
+// The portals into sectors too high or too low for him, by where they are: a place that comes within the clearance
+// that pushmove keeps of one, judged from the sector beside it, is refused before the sector that holds it is looked
+// for. In the sector beside it pushmove would push him off the portal, and in the sector beyond his eye has no room
+// from its floor or ceiling, so this refuses only what pushmove or the height test refuses too, but for a place in a
+// third sector where three meet, within the clearance of the portal between the other two. A grid of cells keeps the
+// cost of a place to the few portals near it, however many sectors lie within reach.
+class PortalsInTheWay {
+public:
+    PortalsInTheWay(Point2 centre, int32_t z, std::span<const int16_t> sectors) : z_(z) {
+        origin_ = centre - Point2{kExtent, kExtent};
+        for (const int pass : {0, 1}) {
+            for (const int16_t sectnum : sectors) {
+                for (const int wallnum : walls_of(sectnum)) {
+                    if (!may_block(sectnum, wallnum)) continue;
+                    const wallrec& side = wall[wallnum];
+                    const Point2 end = wall[side.point2].xy();
+                    const Point2 low = cell_of({std::min(side.x, end.x) - kNear, std::min(side.y, end.y) - kNear});
+                    const Point2 high = cell_of({std::max(side.x, end.x) + kNear, std::max(side.y, end.y) + kNear});
+                    for (int32_t row = std::max(low.y, 0); row <= std::min(high.y, kCells - 1); ++row) {
+                        for (int32_t column = std::max(low.x, 0); column <= std::min(high.x, kCells - 1); ++column) {
+                            const int cell = row * kCells + column;
+                            if (pass == 0) {
+                                ++starts_[cell + 1];
+                            } else {
+                                entries_[filled_[cell]++] = {static_cast<int16_t>(wallnum), sectnum};
+                            }
+                        }
+                    }
+                }
+            }
+            if (pass == 0) {
+                for (int cell = 0; cell < kCells * kCells; ++cell) starts_[cell + 1] += starts_[cell];
+                entries_.resize(starts_[kCells * kCells]);
+                std::copy(starts_.begin(), starts_.end() - 1, filled_.begin());
+            }
+        }
+    }
+
+    bool meet(Point2 at) const {
+        const Point2 cell = cell_of(at);
+        if (cell.x < 0 || cell.y < 0 || cell.x >= kCells || cell.y >= kCells) return false;
+        const int index = cell.y * kCells + cell.x;
+        for (int entry = starts_[index]; entry < starts_[index + 1]; ++entry) {
+            const auto [wallnum, sectnum] = entries_[entry];
+            const wallrec& side = wall[wallnum];
+            // As the wall of the sector beside it, which runs the other way, would be in pushmove.
+            if (clipinsideboxline(at, wall[side.point2].xy(), side.xy(), kNear) != kBoxInFront) continue;
+            if (world::portal_blocks_by_height(side.nextsector, sectnum, {at.x, at.y, z_}, kClearedBody)) return true;
+        }
+        return false;
+    }
+
+private:
+    static constexpr int32_t kNear = kClearedBody.walldist - 4;
+    static constexpr int32_t kExtent = kRoomSearchReach + kNear + 1;
+    static constexpr int32_t kCellSize = 64;
+    static constexpr int kCells = 2 * kExtent / kCellSize + 1;
+
+    struct Entry {
+        int16_t wallnum;
+        int16_t sectnum;  // whose wall it is: the sector that may be too high or too low
+    };
+
+    Point2 cell_of(Point2 point) const {
+        const Point2 offset = point - origin_;
+        return {offset.x >= 0 ? offset.x / kCellSize : -1, offset.y >= 0 ? offset.y / kCellSize : -1};
+    }
+
+    // A portal whose planes are flat on both sides blocks everywhere or nowhere along it, so is judged once.
+    bool may_block(int16_t sectnum, int wallnum) const {
+        const wallrec& side = wall[wallnum];
+        if (side.nextsector < 0 || (side.cstat & kClipMovement) != 0) return false;
+        const auto flat = [](int16_t room) {
+            return !(sector[room].floorstat & kPlaneSloped) && !(sector[room].ceilingstat & kPlaneSloped);
+        };
+        if (!flat(sectnum) || !flat(side.nextsector)) return true;
+        return world::portal_blocks_by_height(side.nextsector, sectnum, {side.x, side.y, z_}, kClearedBody);
+    }
+
+    int32_t z_;
+    Point2 origin_;
+    std::array<int, kCells * kCells + 1> starts_{};
+    std::array<int, kCells * kCells> filled_{};
+    std::vector<Entry> entries_;
+};
+
 // What a place must give him.
 struct Need {
     int32_t z;           // his eye, where it is
@@ -294,8 +400,14 @@ struct Found {
 
 class RoomFinder {
 public:
-    RoomFinder(Point2 centre, int16_t last, Need need)
-        : centre_(centre), last_(last), need_(need), side_(last, centre), blockers_(centre, need.z) {
+    RoomFinder(Point2 centre, int16_t last, Need need, int16_t excluded)
+        : centre_(centre),
+          last_(last),
+          excluded_(excluded),
+          need_(need),
+          side_(last, centre),
+          blockers_(centre, need.z),
+          portals_(centre, need.z, side_.all.all()) {
         for (const int16_t sectnum : side_.all.all()) {
             world::Box box{wall[sector[sectnum].wallptr].xy(), wall[sector[sectnum].wallptr].xy()};
             for (const int wallnum : walls_of(sectnum)) {
@@ -375,12 +487,13 @@ private:
         return -1;
     }
 
-    // The cheap tests come first: sprites, the sector's own floor and ceiling, and its own solid walls, each of which
-    // only ever refuses a place that pushmove or getzrange would refuse too.
+    // The cheap tests come first: sprites, portals into sectors too high or too low for him, the sector's own floor
+    // and ceiling and its own solid walls, each of which refuses a place that pushmove or getzrange would refuse too.
     std::optional<Fit> fits(Point2 at) {
         if (blockers_.meet(at)) return std::nullopt;
+        if (portals_.meet(at)) return std::nullopt;
         const int16_t sectnum = holding(at);
-        if (sectnum < 0) return std::nullopt;
+        if (sectnum < 0 || sectnum == excluded_) return std::nullopt;
         const Heights planes = getzsofslope(sectnum, at.x, at.y);
         if (need_.z < planes.ceiling + kPlayerBody.ceildist || need_.z > planes.floor - kPlayerBody.flordist)
             return std::nullopt;
@@ -404,14 +517,22 @@ private:
     }
 
     // Whether the way from him straight to the point crosses a wall that he could not have passed: one with nothing
-    // behind it or that blocks, other than a sliding door's, which is what shut on him.
+    // behind it, one that blocks, or a portal into a sector too high or too low for him there by clipmove's rule;
+    // a sliding door's walls, which are what shut on him, are passed.
     bool crosses_a_solid_wall(Point2 to) const {
         for (const int16_t sectnum : side_.all.all()) {
             if (is_sliding_door(sectnum)) continue;
             for (const int wallnum : walls_of(sectnum)) {
                 const wallrec& side = wall[wallnum];
-                if (side.nextsector >= 0 && (side.cstat & kClipMovement) == 0) continue;
-                if (crosses(centre_, to, side.xy(), wall[side.point2].xy())) return true;
+                const Point2 start = side.xy(), end = wall[side.point2].xy();
+                if (!crosses(centre_, to, start, end)) continue;
+                if (side.nextsector < 0 || (side.cstat & kClipMovement) != 0) return true;
+                // A portal is passed from the side of its sector, in front of it, into the next.
+                if (is_sliding_door(side.nextsector) || sign_of_turn(start, end, centre_) <= 0) continue;
+                const Point2 crossing = crossing_of(centre_, to, start, end);
+                if (world::portal_blocks_by_height(sectnum, side.nextsector, {crossing.x, crossing.y, need_.z},
+                                                   kPlayerBody))
+                    return true;
             }
         }
         return false;
@@ -419,9 +540,11 @@ private:
 
     Point2 centre_;
     int16_t last_;
+    int16_t excluded_;  // no place of his is in it
     Need need_;
     Side side_;
     Blockers blockers_;
+    PortalsInTheWay portals_;
     std::array<world::Box, kMaxRoomSectors> bounds_{};  // of each sector of `side_.all`, in its order
     int sectnum_count_ = 0;
     int last_found_ = -1;
@@ -455,17 +578,19 @@ void push_clear_of_walls(int player) {
     stand_at(player, {{x, y}, sectnum});
 }
 
-void find_room(int player, bool by_ceiling) {
+void find_room(int player, const Assessment& found) {
+    const bool by_ceiling = found.by_ceiling;
     const int16_t last = is_valid_sector(cursectnum[player]) ? cursectnum[player] : ocursectnum[player];
     if (!is_valid_sector(last)) return;  // not a state that walls can cause; the next tic ends the game
     const Point2 centre{posx[player], posy[player]};
     Need need{.z = posz[player], .standing_room = by_ceiling};
     if (by_ceiling) need.floor = heights_around(centre, need.z, last).florz;
     // Its cost is bounded: 1 + 64 x 64 probes within 1024, and a bisection of 4 probes for each way that fits, paid
-    // only while he is forced out; most probes end at the cheap tests. With nowhere to go, in a closet among 91
-    // crates too high to climb and 9 posts, a tic took 0.10 ms where the fill yardstick took 2.2 ms (the
-    // `tic_squeezed` row of `make bench`: 0.045).
-    RoomFinder finder(centre, last, need);
+    // only while he is forced out; most probes end at the cheap tests, which look only at the sprites and portals
+    // near each. With nowhere to go, in a closet whose doorway leads among 112 crates too high to climb and 13 posts,
+    // all 115 sectors within reach, a tic took 0.6 ms where the fill yardstick took 2.5 ms (the `tic_squeezed` row of
+    // `make bench`: 0.24).
+    RoomFinder finder(centre, last, need, found.slid_under);
     if (const std::optional<Place> room = finder.search()) return stand_at(player, *room);
     if (const std::optional<Place> back = finder.way_back()) return stand_at(player, *back);
     cursectnum[player] = last;
@@ -478,9 +603,8 @@ void make_room_after_movers(int player, WalkOutcome walked) {
     const Assessment found = assess(player, walked);
     switch (found.verdict) {
         case Verdict::LeftToRules: return;
-        case Verdict::ForcedOut: return find_room(player, found.by_ceiling);
+        case Verdict::ForcedOut: return find_room(player, found);
         case Verdict::Stays:
-            if (found.sectnum != cursectnum[player]) change_sector(player, found.sectnum);
             if (walked.push == Push::Nudged) push_clear_of_walls(player);
             return;
     }

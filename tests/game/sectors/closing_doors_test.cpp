@@ -2,7 +2,9 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <string>
 #include <utility>
+#include <vector>
 
 #include "common/map_tags.h"
 #include "engine/world/sectors.h"
@@ -214,7 +216,8 @@ TEST(ClosingDoor, PutsHimWhereTheWallsStopHim) {
 }
 
 // West of the door, where he stands nearer, a crate 12000 high that he could never climb, or a pillar that blocks,
-// 200 from the door's frame, which leaves no room beside the frame: he is put west of the door all the same, past them.
+// 200 from the door's frame, which leaves no room beside the frame: he is put west of the door all the same, clear of
+// them, and never through the crate, which he could not have walked through.
 TEST(ClosingDoor, PutsHimOnlyWhereHeCouldHaveStood) {
     const Point2 offset{-20, 300};
     int crate = -1;
@@ -455,11 +458,13 @@ void cut_door_and_west(MapBuilder& map, int32_t west) {
                      {west, 1200}});
 }
 
-// A sliding door at (4000, 0) whose west side is a closet 200 deep, narrower than he is, and beyond it a solid block
-// `thickness` deep; the yard lies east of the door and west of the block.
-void add_door_to_closet(MapBuilder& map, int32_t thickness) {
+// A sliding door at (4000, 0) whose west side is a closet 200 deep, narrower than he is, and beyond it a block
+// `thickness` deep, solid or a sector far too high to climb; the yard lies east of the door and west of the block.
+void add_door_to_closet(MapBuilder& map, int32_t thickness, bool block_is_a_sector) {
     cut_door_and_west(map, 3736 - thickness);
     map.add_room(rectangle(3736, -1024, 3936, 1024), kOpenRoom);
+    if (block_is_a_sector)
+        map.add_room(rectangle(3736 - thickness, -1200, 3736, 1200), {.ceilingz = kRoof, .floorz = kGround - 12000});
     add_sliding_door_in_hole(map, ShutDoor::kCentre, SectorTag::SlidingSplitDoor);
 }
 
@@ -495,14 +500,22 @@ TEST(MoversMeetingAPlayer, PutHimOnlyWhereHeCouldHaveWalked) {
         operatesector(door);
     };
     const auto unhurt = [] { EXPECT_EQ(health[0], kFullHealth); };
-    const struct {
-        const char* what;
+    struct Case {
+        std::string what;
         std::function<void(MapBuilder&)> build;
         std::function<void(Arena&)> start;
         int tics;
         std::function<void(int tic, Point2 was)> watch;
         std::function<void()> check;
-    } cases[] = {
+    };
+    // The doorway's floor and ceiling, and what he lost at each tic where he lost any.
+    int doorway = -1, cell = -1, last_health = kFullHealth;
+    int32_t last_gap = 0;
+    std::vector<std::pair<int32_t, int>> losses;
+    constexpr int32_t kCrushingGap = 2048;
+    constexpr int kCrushLoss = 200 / 4;  // at medium difficulty
+    constexpr int32_t kLowRaft = kGround - 512;
+    std::vector<Case> cases = {
         {"a raft that drifts into him, with a crate beside him: pushed along the raft's way only",
          [](MapBuilder& map) {
              const int raft =
@@ -538,26 +551,70 @@ TEST(MoversMeetingAPlayer, PutHimOnlyWhereHeCouldHaveWalked) {
              }
          },
          [] { EXPECT_LE(health[0], 0); }},
-        {"a door into a closet shallower than he is, 16 from the yard: through the door, not the wall",
-         [](MapBuilder& map) { add_door_to_closet(map, 16); },
-         [&](Arena& arena) {
-             shut_door_on_him(arena, {-20, 0});
+        {"a ceiling door that comes down on him: he squats under it where he stands, and it crushes him",
+         [&](MapBuilder& map) {
+             doorway = add_doorway(map, SectorTag::CeilingDoor, {.ceilingz = kGround, .floorz = kGround});
          },
-         100, [](int, Point2) {},
-         [&] {
-             EXPECT_GT(posx[0], ShutDoor::kCentre.x);
-             unhurt();
-         }},
-        {"a door into a closet shallower than he is, 400 from the yard: through the door, not the wall",
-         [](MapBuilder& map) { add_door_to_closet(map, 400); },
          [&](Arena& arena) {
-             shut_door_on_him(arena, {-20, 0});
+             operatesector(doorway);
+             arena.run(100);
+             Arena::put_player({8448, 0});
+             last_health = health[0];
+             operatesector(doorway);
          },
-         100, [](int, Point2) {},
+         300,
+         [&](int tic, Point2 was) {
+             EXPECT_EQ(posx[0], was.x) << "tic " << tic;
+             EXPECT_EQ(posy[0], was.y) << "tic " << tic;
+             EXPECT_EQ(cursectnum[0], doorway) << "tic " << tic;
+             // He measures the ceiling in his walk, before the door moves on in the same tic.
+             const int32_t gap = sector[doorway].floorz - sector[doorway].ceilingz;
+             if (last_gap < 4096 + kEyeHeight && last_gap > kCrushingGap)
+                 EXPECT_GT(posz[0], sector[doorway].floorz - kEyeHeight) << "tic " << tic << ": squatting";
+             last_gap = gap;
+             if (health[0] != last_health) losses.emplace_back(gap, last_health - health[0]);
+             last_health = health[0];
+         },
          [&] {
-             EXPECT_GT(posx[0], ShutDoor::kCentre.x);
-             unhurt();
+             ASSERT_FALSE(losses.empty());
+             EXPECT_LE(health[0], 0);
+             for (const auto& [gap, lost] : losses) EXPECT_LT(gap, kCrushingGap) << "lost " << lost;
+             for (size_t index = 0; index + 1 < losses.size(); ++index) EXPECT_EQ(losses[index].second, kCrushLoss);
          }},
+        {"a low raft that drifts under him: never filed aboard it, so never carried by it",
+         [](MapBuilder& map) {
+             const int raft =
+                 map.add_island(0, rectangle(-500, -500, 500, 500), {.ceilingz = kRoof, .floorz = kLowRaft});
+             map.room(raft).lotag = SectorTag::Drag;
+             map.walls(raft)[0]->lotag = WallTag::DragHandle;
+         },
+         [](Arena&) {
+             Arena::put_player({-700, -700});
+         },
+         400,
+         [](int tic, Point2 was) {
+             EXPECT_EQ(sector[cursectnum[0]].lotag, 0) << "tic " << tic << ": aboard";
+             EXPECT_LE(std::abs(posx[0] - was.x) + std::abs(posy[0] - was.y), 64) << "tic " << tic;
+         },
+         unhurt},
+        {"a cell narrower than he is, walled by a block too high to climb: kept in it, not let out along the "
+         "diagonal through the block's corners",
+         [&](MapBuilder& map) {
+             map.add_hole(0, rectangle(-3400, -3400, -2600, -2600));
+             const int block =
+                 map.add_room(rectangle(-3400, -3400, -2600, -2600), {.ceilingz = kRoof, .floorz = kGround - 12000});
+             map.add_hole(block, rectangle(-3100, -3100, -2900, -2900));
+             cell = map.add_room(rectangle(-3100, -3100, -2900, -2900), kOpenRoom);
+         },
+         [](Arena&) {
+             Arena::put_player({-3000, -3000});
+         },
+         100,
+         [&](int tic, Point2) {
+             EXPECT_EQ(cursectnum[0], cell) << "tic " << tic;
+             EXPECT_EQ(inside(posx[0], posy[0], cell), 1) << "tic " << tic;
+         },
+         [] { EXPECT_LE(health[0], 0) << "squeezed"; }},
         {"a door beside narrow sectors, a crate beyond them: clear of the crate",
          [](MapBuilder& map) { add_door_lit_in_strips(map); },
          [&](Arena& arena) {
@@ -591,8 +648,26 @@ TEST(MoversMeetingAPlayer, PutHimOnlyWhereHeCouldHaveWalked) {
              EXPECT_NEAR(posy[0], 500 + 129, 1);
          }},
     };
+    // A door into a closet, with the yard behind the closet beyond a block that he cannot pass.
+    for (const int32_t thickness : {16, 400}) {
+        for (const bool block_is_a_sector : {false, true}) {
+            cases.push_back({"a door into a closet shallower than he is, " + std::to_string(thickness) +
+                                 (block_is_a_sector ? " of a sector too high to climb" : " of solid") +
+                                 " from the yard: through the door, not the block",
+                             [=](MapBuilder& map) { add_door_to_closet(map, thickness, block_is_a_sector); },
+                             [&](Arena& arena) {
+                                 shut_door_on_him(arena, {-20, 0});
+                             },
+                             100, [](int, Point2) {},
+                             [&] {
+                                 EXPECT_GT(posx[0], ShutDoor::kCentre.x);
+                                 unhurt();
+                             }});
+        }
+    }
     for (const auto& [what, build, start, tics, watch, check] : cases) {
         SCOPED_TRACE(what);
+        losses.clear();
         MapBuilder map = yard();
         build(map);
         Arena arena(map);
