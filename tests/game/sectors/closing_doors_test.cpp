@@ -569,8 +569,9 @@ TEST(MoversMeetingAPlayer, PutHimOnlyWhereHeCouldHaveWalked) {
              EXPECT_EQ(cursectnum[0], doorway) << "tic " << tic;
              // He measures the ceiling in his walk, before the door moves on in the same tic.
              const int32_t gap = sector[doorway].floorz - sector[doorway].ceilingz;
-             if (last_gap < 4096 + kEyeHeight && last_gap > kCrushingGap)
+             if (last_gap < 4096 + kEyeHeight && last_gap > kCrushingGap) {
                  EXPECT_GT(posz[0], sector[doorway].floorz - kEyeHeight) << "tic " << tic << ": squatting";
+             }
              last_gap = gap;
              if (health[0] != last_health) losses.emplace_back(gap, last_health - health[0]);
              last_health = health[0];
