@@ -149,9 +149,14 @@ Assessment assess(int player, WalkOutcome walked) {
     if (pushmove(x, y, z, pushed_sector, kPlayerBody, kClipMovement) < 0 || !is_valid_sector(pushed_sector))
         return {Verdict::ForcedOut};
     if (walked.upright) {
+        // A neighbour's floor holds up whoever stands within his radius of a higher one, a sill or a step as much as
+        // a lift's rim; only where his own floor has gone down from under him by more than a step is he forced out.
+        // Beside a sill, a ceiling that comes down makes him squat and crushes him, as anywhere on his own floor.
         const ZRange range = heights_around(at, z, sectnum);
         const bool on_a_neighbour = hit_kind(range.florhit) == kHitSector && hit_index(range.florhit) != sectnum;
-        if (on_a_neighbour && !can_stand_upright(range)) return {.verdict = Verdict::ForcedOut, .by_ceiling = true};
+        const bool own_floor_gone = getzsofslope(sectnum, at.x, at.y).floor - range.florz > kLevelStep;
+        if (on_a_neighbour && own_floor_gone && !can_stand_upright(range))
+            return {.verdict = Verdict::ForcedOut, .by_ceiling = true};
     }
     return {Verdict::Stays};
 }

@@ -12,10 +12,11 @@
 //   never put in that sector.
 // - Forced out: pushmove cannot free him (the walk found him squeezed, or the movers squeezed him), no sector holds
 //   his point, another sector slid under it, or a lift went down from under him: his walk left him room to stand
-//   upright, the floor that now holds him up is a neighbouring sector's, not his own, and what is over him leaves no
-//   room to stand upright on it. A ceiling that comes down over his own floor, or a floor that rises under it, does
-//   not force him out: he squats under it, and is crushed once too little is left, as the walk has it. A player who
-//   is forced out is put at the nearest place within reach where he fits: the walls leave clipmove's clearance, no
+//   upright, the floor that now holds him up is a neighbouring sector's, his own lies more than a step below it there,
+//   and what is over him leaves no room to stand upright on it. A ceiling that comes down over his own floor, or a
+//   floor that rises under it, does not force him out, nor does one over him where he stands beside a sill or a step
+//   whose top holds him up: he squats under it, and is crushed once too little is left, as the walk has it. A player
+//   who is forced out is put at the nearest place within reach where he fits: the walls leave clipmove's clearance, no
 //   blocking sprite of any sector is in the way, no sector beside it too high or too low for him comes within that
 //   clearance, his eye keeps its clearances from floor and ceiling (so he is never put up on a ledge), the straight
 //   way there crosses no wall but a sliding door's that clipmove would stop him at (one with nothing behind it, one

@@ -515,6 +515,43 @@ TEST(MoversMeetingAPlayer, PutHimOnlyWhereHeCouldHaveWalked) {
     constexpr int32_t kCrushingGap = 2048;
     constexpr int kCrushLoss = 200 / 4;  // at medium difficulty
     constexpr int32_t kLowRaft = kGround - 512;
+    // A ceiling door comes down on him where he stands in it, on the corridor's level or a sill below it; the gap is
+    // what is left above the floor that holds him up, the corridor's.
+    const auto ceiling_door = [&](std::string what, int32_t floor, int32_t standing) {
+        return Case{std::move(what),
+                    [&, floor](MapBuilder& map) {
+                        doorway = add_doorway(map, SectorTag::CeilingDoor, {.ceilingz = kGround, .floorz = floor});
+                    },
+                    [&, standing](Arena& arena) {
+                        operatesector(doorway);
+                        arena.run(100);
+                        Arena::put_player({standing, 0});
+                        last_health = health[0];
+                        last_gap = 0;
+                        operatesector(doorway);
+                    },
+                    300,
+                    [&](int tic, Point2 was) {
+                        EXPECT_EQ(posx[0], was.x) << "tic " << tic;
+                        EXPECT_EQ(posy[0], was.y) << "tic " << tic;
+                        EXPECT_EQ(cursectnum[0], doorway) << "tic " << tic;
+                        // He measures the ceiling in his walk, before the door moves on in the same tic.
+                        const int32_t gap = kGround - sector[doorway].ceilingz;
+                        if (last_gap < 4096 + kEyeHeight && last_gap > kCrushingGap) {
+                            EXPECT_GT(posz[0], kGround - kEyeHeight) << "tic " << tic << ": squatting";
+                        }
+                        last_gap = gap;
+                        if (health[0] != last_health) losses.emplace_back(gap, last_health - health[0]);
+                        last_health = health[0];
+                    },
+                    [&] {
+                        ASSERT_FALSE(losses.empty());
+                        EXPECT_LE(health[0], 0);
+                        for (const auto& [gap, lost] : losses) EXPECT_LT(gap, kCrushingGap) << "lost " << lost;
+                        for (size_t index = 0; index + 1 < losses.size(); ++index)
+                            EXPECT_EQ(losses[index].second, kCrushLoss);
+                    }};
+    };
     std::vector<Case> cases = {
         {"a raft that drifts into him, with a crate beside him: pushed along the raft's way only",
          [](MapBuilder& map) {
@@ -551,37 +588,13 @@ TEST(MoversMeetingAPlayer, PutHimOnlyWhereHeCouldHaveWalked) {
              }
          },
          [] { EXPECT_LE(health[0], 0); }},
-        {"a ceiling door that comes down on him: he squats under it where he stands, and it crushes him",
-         [&](MapBuilder& map) {
-             doorway = add_doorway(map, SectorTag::CeilingDoor, {.ceilingz = kGround, .floorz = kGround});
-         },
-         [&](Arena& arena) {
-             operatesector(doorway);
-             arena.run(100);
-             Arena::put_player({8448, 0});
-             last_health = health[0];
-             operatesector(doorway);
-         },
-         300,
-         [&](int tic, Point2 was) {
-             EXPECT_EQ(posx[0], was.x) << "tic " << tic;
-             EXPECT_EQ(posy[0], was.y) << "tic " << tic;
-             EXPECT_EQ(cursectnum[0], doorway) << "tic " << tic;
-             // He measures the ceiling in his walk, before the door moves on in the same tic.
-             const int32_t gap = sector[doorway].floorz - sector[doorway].ceilingz;
-             if (last_gap < 4096 + kEyeHeight && last_gap > kCrushingGap) {
-                 EXPECT_GT(posz[0], sector[doorway].floorz - kEyeHeight) << "tic " << tic << ": squatting";
-             }
-             last_gap = gap;
-             if (health[0] != last_health) losses.emplace_back(gap, last_health - health[0]);
-             last_health = health[0];
-         },
-         [&] {
-             ASSERT_FALSE(losses.empty());
-             EXPECT_LE(health[0], 0);
-             for (const auto& [gap, lost] : losses) EXPECT_LT(gap, kCrushingGap) << "lost " << lost;
-             for (size_t index = 0; index + 1 < losses.size(); ++index) EXPECT_EQ(losses[index].second, kCrushLoss);
-         }},
+        ceiling_door("a ceiling door that comes down on him: he squats under it where he stands, and it crushes him",
+                     kGround, 8448),
+        // getzrange finds the corridor's floor holding him up, as it would a lift's rim, but his own is only a sill
+        // below it.
+        ceiling_door("a ceiling door whose floor is 128 below the corridor's, he 64 from the sill: he squats under it "
+                     "there, and it crushes him",
+                     kGround + 128, 8704 - 64),
         {"a low raft that drifts under him: never filed aboard it, so never carried by it",
          [](MapBuilder& map) {
              const int raft =
