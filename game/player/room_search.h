@@ -8,8 +8,9 @@
 //   his next step through it, so he is pushed on along pushmove's own way to where clipmove holds him, a few units.
 // - Slid under: a sector has moved under his point. When it is a vehicle's, the vehicle's rules say whom it carries
 //   (whoever already stands in its sectors) and what becomes of anyone else that its crush walls meet, and he is left
-//   to them. Any other is not his to take, since a mover carries only whoever stood in it: he is forced out, and is
-//   never put in that sector.
+//   to them: he stays filed in his own sector, the road that it runs on, while his point lies in its deck,
+//   until its crush walls reach him. Any other is not his to take, since a mover carries only whoever stood in it: he
+//   is forced out, and is never put in that sector.
 // - Forced out: pushmove cannot free him (the walk found him squeezed, or the movers squeezed him), no sector holds
 //   his point, another sector slid under it, or a lift went down from under him: his walk left him room to stand
 //   upright, the floor that now holds him up is a neighbouring sector's, his own lies more than a step below it there,
