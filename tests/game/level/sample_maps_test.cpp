@@ -176,6 +176,17 @@ Box box_around(const std::vector<int>& walls) {
     return box;
 }
 
+// How far the middle of the train's doors lies from the track's reference point: the middle of its car.
+int32_t doors_of_train(const SubwayTrack& track) {
+    const Box car = box_around(outline_of_train(track));
+    return (car.low.x + car.high.x) / 2 - track.subwayx;
+}
+
+// A box painted on a platform's floor where a train's doors open.
+bool is_door_mark(const spriterec& mark) {
+    return mark.in_use() && mark.picnum == sampledata::Texture::DoorMark && (mark.cstat & kSpriteFloor);
+}
+
 // Wherever a train halts, its doors open onto a painted box on the edge of a platform, with its top to the track.
 TEST_F(SampleMaps, EveryStopOfATrainHasItsDoorsMarkedOnThePlatform) {
     for (int number = 0; number < kSymbolCount; ++number) {
@@ -183,12 +194,10 @@ TEST_F(SampleMaps, EveryStopOfATrainHasItsDoorsMarkedOnThePlatform) {
         mission = number;
         newgame(mission_start_map());
         const SubwayTrack& track = classic_effects.subwaytracklist[0];
-        const Box car = box_around(outline_of_train(track));
-        const int32_t doors = (car.low.x + car.high.x) / 2 - track.subwayx;  // in the middle of the car
+        const int32_t doors = doors_of_train(track);
         for (const int32_t stop : in_use(track.subwaystop, track.subwaystopcnt)) {
             const bool marked = std::ranges::any_of(sprite, [&](const spriterec& mark) {
-                if (!mark.in_use() || mark.picnum != sampledata::Texture::DoorMark || !(mark.cstat & kSpriteFloor))
-                    return false;
+                if (!is_door_mark(mark)) return false;
                 const world::Quad corners = world::floor_sprite_corners(mark);
                 const Point2 top_left = corners[0], top_right = corners[1];
                 const bool top_on_edge = top_left.y == top_right.y &&
@@ -215,12 +224,10 @@ TEST_F(SampleMaps, AtEveryPaintedBoxTheTrainHaltsOrANoticeSaysForWhomItDoes) {
         mission = number;
         newgame(mission_start_map());
         const SubwayTrack& track = classic_effects.subwaytracklist[0];
-        const Box car = box_around(outline_of_train(track));
-        const int32_t doors = (car.low.x + car.high.x) / 2 - track.subwayx;
+        const int32_t doors = doors_of_train(track);
         const std::span<const int32_t> stops = in_use(track.subwaystop, track.subwaystopcnt);
         for (const spriterec& mark : sprite) {
-            if (!mark.in_use() || mark.picnum != sampledata::Texture::DoorMark || !(mark.cstat & kSpriteFloor))
-                continue;
+            if (!is_door_mark(mark)) continue;
             ++boxes;
             const world::Quad corners = world::floor_sprite_corners(mark);
             const int32_t middle = (corners[0].x + corners[1].x) / 2;
