@@ -593,8 +593,8 @@ void find_room(int player, const Assessment& found) {
     // Its cost is bounded: 1 + 64 x 64 probes within 1024, and a bisection of 4 probes for each way that fits, paid
     // only while he is forced out; most probes end at the cheap tests, which look only at the sprites and portals
     // near each. With nowhere to go, in a closet whose doorway leads among 112 crates too high to climb and 13 posts,
-    // all 115 sectors within reach, a tic took 0.6 ms where the fill yardstick took 2.5 ms (the `tic_squeezed` row of
-    // `make bench`: 0.24).
+    // all 115 sectors within reach, a tic took 0.9 ms where the fill yardstick took 2.8 ms (the `tic_squeezed` row of
+    // `make bench`: 0.31).
     RoomFinder finder(centre, last, need, found.slid_under);
     if (const std::optional<Place> room = finder.search()) return stand_at(player, *room);
     if (const std::optional<Place> back = finder.way_back()) return stand_at(player, *back);
