@@ -62,6 +62,13 @@ void bring_to_life(int index) {
 // With its sprites brought to life as actors, or left standing as they are.
 enum class Sprites { Alive, Still };
 
+// One player, whom nothing hurts, so that every round plays the same; the thugs' tile given a size to collide with.
+void prepare_game() {
+    tilesizx[Tile::ThugWalk] = tilesizy[Tile::ThugWalk] = 64;
+    initsingleplayers();
+    toggles[kToggleInvulnerable] = 1;
+}
+
 MapStart start_level(const sampledata::MapBuilder& map, Sprites sprites) {
     playersprite[0] = -1;
     spriteXT.fill({});
@@ -82,9 +89,7 @@ MapStart start_level(const sampledata::MapBuilder& map, Sprites sprites) {
 
 void tic(benchmark::State& state) {
     const sampledata::MapBuilder map = busy_level();
-    tilesizx[Tile::ThugWalk] = tilesizy[Tile::ThugWalk] = 64;
-    initsingleplayers();
-    toggles[kToggleInvulnerable] = 1;
+    prepare_game();
 
     for (auto _ : state) {
         state.PauseTiming();
@@ -138,9 +143,7 @@ sampledata::MapBuilder crowded_closet() {
 
 void tic_squeezed(benchmark::State& state) {
     const sampledata::MapBuilder map = crowded_closet();
-    tilesizx[Tile::ThugWalk] = tilesizy[Tile::ThugWalk] = 64;
-    initsingleplayers();
-    toggles[kToggleInvulnerable] = 1;
+    prepare_game();
     const MapStart start = start_level(map, Sprites::Still);
     bool has_doorway = false;
     for (const int wallnum : walls_of(start.sectnum)) has_doorway = has_doorway || wall[wallnum].nextsector >= 0;

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <map>
 #include <set>
 
@@ -187,14 +188,21 @@ bool is_door_mark(const spriterec& mark) {
     return mark.in_use() && mark.picnum == sampledata::Texture::DoorMark && (mark.cstat & kSpriteFloor);
 }
 
-// Wherever a train halts, its doors open onto a painted box on the edge of a platform, with its top to the track.
-TEST_F(SampleMaps, EveryStopOfATrainHasItsDoorsMarkedOnThePlatform) {
+// Starts each lord's mission on its subway, whose stops are the mission's own, and shows it the line's train and how
+// far its doors lie from the train's reference point.
+void for_each_mission_line(const std::function<void(int mission, const SubwayTrack&, int32_t doors)>& check) {
     for (int number = 0; number < kSymbolCount; ++number) {
         SCOPED_TRACE(number);
         mission = number;
         newgame(mission_start_map());
         const SubwayTrack& track = classic_effects.subwaytracklist[0];
-        const int32_t doors = doors_of_train(track);
+        check(number, track, doors_of_train(track));
+    }
+}
+
+// Wherever a train halts, its doors open onto a painted box on the edge of a platform, with its top to the track.
+TEST_F(SampleMaps, EveryStopOfATrainHasItsDoorsMarkedOnThePlatform) {
+    for_each_mission_line([](int, const SubwayTrack& track, int32_t doors) {
         for (const int32_t stop : in_use(track.subwaystop, track.subwaystopcnt)) {
             const bool marked = std::ranges::any_of(sprite, [&](const spriterec& mark) {
                 if (!is_door_mark(mark)) return false;
@@ -206,7 +214,7 @@ TEST_F(SampleMaps, EveryStopOfATrainHasItsDoorsMarkedOnThePlatform) {
             });
             EXPECT_TRUE(marked) << "the stop at " << stop;
         }
-    }
+    });
 }
 
 // A player who waits at a painted box is picked up there, or is told there that the train halts there only in another
@@ -219,12 +227,7 @@ TEST_F(SampleMaps, AtEveryPaintedBoxTheTrainHaltsOrANoticeSaysForWhomItDoes) {
         return symbol;
     };
     int boxes = 0, notices = 0;
-    for (int number = 0; number < kSymbolCount; ++number) {
-        SCOPED_TRACE(number);
-        mission = number;
-        newgame(mission_start_map());
-        const SubwayTrack& track = classic_effects.subwaytracklist[0];
-        const int32_t doors = doors_of_train(track);
+    for_each_mission_line([&](int number, const SubwayTrack& track, int32_t doors) {
         const std::span<const int32_t> stops = in_use(track.subwaystop, track.subwaystopcnt);
         for (const spriterec& mark : sprite) {
             if (!is_door_mark(mark)) continue;
@@ -244,7 +247,7 @@ TEST_F(SampleMaps, AtEveryPaintedBoxTheTrainHaltsOrANoticeSaysForWhomItDoes) {
                 EXPECT_TRUE(only_for && *only_for != number) << "the box at " << mark.x << ", " << mark.y;
             }
         }
-    }
+    });
     EXPECT_GT(notices, 0);
     EXPECT_GT(boxes, notices);  // the terminus's boxes serve every mission of the line
 }
