@@ -118,7 +118,7 @@ std::vector<std::string> add_group_files(const std::vector<std::string>& group_f
             continue;
         }
         wrenkprintf("Adding %s\n", name.c_str());
-        initgroupfile(name);
+        initgroupfile(name, ForeignFile::Refused);  // named for its maps, so a file of another kind is said
     }
     return said;
 }

@@ -60,7 +60,8 @@ SDL_Rect screen_for_boxes() {
 
 // A character of UTF-8 is its first byte and those that continue it.
 bool continues_character(char byte) {
-    return (static_cast<unsigned char>(byte) & 0xC0) == 0x80;
+    constexpr unsigned char kLeadingBits = 0xC0, kContinuation = 0x80;  // 10xxxxxx
+    return (static_cast<unsigned char>(byte) & kLeadingBits) == kContinuation;
 }
 
 ptrdiff_t characters_in(std::string_view text) {

@@ -31,10 +31,10 @@ struct GroupFile {
 // The open group files, oldest first.
 const std::vector<GroupFile>& group_files();
 
-// What becomes of a file that is there but is no group file: too short for a header, or of another signature. Any file
-// may be offered as a group file, and one of another kind holds nothing that is missing, so it is passed over without
-// a word; but a file that a program takes its data from is refused, with the reason, as it would otherwise seem not to
-// be there at all.
+// What becomes of a file that is there but is no group file: too short for a header, or of another signature. Where a
+// file is only tried, one of another kind holds nothing that is missing, so it is passed over without a word; a file
+// that a program takes its data from, or that the user names for his maps, is refused with the reason, as it would
+// otherwise seem not to be there at all.
 enum class ForeignFile { PassedOver, Refused };
 
 // Reads the directory of a file and adds it to the list; returns its descriptor. Returns -1 when the list is full or

@@ -34,10 +34,13 @@ TEST(EditorStart, HelpEndsItBeforeAnythingIsWritten) {
     EXPECT_FALSE(std::filesystem::exists("wrenk.log"));
 }
 
-TEST(EditorStart, FindsAMapInAnExtraGroupFileAndNamesOneThatIsNotThere) {
+TEST(EditorStart, FindsAMapInAnExtraGroupFileAndNamesOnesThatAreNotThereOrNoGroupFiles) {
     SmallEditor editor;
     put_file("more.grp", sampledata::group_file({{"packed.map", room_and_alcove().file(6)}}));
-    editor.start({"-g", "nosuch.grp", "-g", "more.grp", "packed"});
+    put_file("notes.txt", "maps to draw: a yard, a closet\n");
+    editor.start({"-g", "nosuch.grp", "-g", "notes.txt", "-g", "more.grp", "packed"});
+    EXPECT_THAT(editor.output(), HoldsOnce("Group file notes.txt is not a group file.\n"));
+    EXPECT_THAT(file_text("wrenk.log"), HoldsOnce("Group file notes.txt is not a group file.\n"));
     EXPECT_THAT(editor.output(), HasSubstr("Adding more.grp\n"));
     EXPECT_THAT(editor.output(), HasSubstr("Not adding nosuch.grp: there is no such file.\n"));
     EXPECT_THAT(editor.output(), testing::Not(HasSubstr("Adding nosuch.grp")));

@@ -51,6 +51,9 @@ std::string text_wider_than_a_screen() {
 
 // The box lines up with the screen; standard output and so the log keep the whole of the text.
 TEST(MessageBox, ShowsTheTextFittedAndPrintsItWhole) {
+    // With no video started the box takes the screen to be 800 by 600. Its characters are 10 by 18 pixels, and it
+    // keeps 80 pixels beside and 160 above and below its text: 72 columns of 24 lines.
+    constexpr size_t kColumns = (800 - 80) / 10, kRows = (600 - 160) / 18;
     const std::string text = text_wider_than_a_screen();
     {
         const machine::CaughtBoxes boxes(true);
@@ -63,11 +66,13 @@ TEST(MessageBox, ShowsTheTextFittedAndPrintsItWhole) {
             EXPECT_THAT(shown, StartsWith("Could not open name0 name1"));
             EXPECT_THAT(shown, EndsWith("\n..."));
             EXPECT_LT(shown.size(), text.size() / 2);
-            for (size_t start = 0; start < shown.size();) {
+            size_t lines = 0;
+            for (size_t start = 0; start < shown.size(); ++lines) {
                 const size_t end = std::min(shown.find('\n', start), shown.size());
-                EXPECT_LE(end - start, 400);  // fewer than a screen holds
+                EXPECT_LE(end - start, kColumns);
                 start = end + 1;
             }
+            EXPECT_EQ(lines, kRows);
         }
     }
     const machine::CaughtBoxes boxes(false);
