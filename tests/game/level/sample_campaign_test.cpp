@@ -175,12 +175,13 @@ TEST_F(SampleCampaign, TheTrainCarriesThePlayerToADistrictWhoseStairsLeadBack) {
 }
 
 // The campaign run saves as it enters each district, but it may win every district without dying there, and then it
-// never loads. Here the player, saved as he enters the first district, walks onto the tram's track and stands there,
-// shot at by the gunmen, until the tram's cab comes round and runs him over; the game that he then loads puts him back
-// as he was saved.
+// never loads. Here the player, saved as he enters the first district, walks onto the tram's track and stands there
+// until he dies, shot at by the gunmen, or run over when the tram's cab comes round within the minute; the game that
+// he then loads puts him back as he was saved.
 TEST_F(SampleCampaign, APlayerWhoDiesInADistrictLoadsTheGameSavedAsHeCameIn) {
     constexpr int kPlaza = 4;
-    constexpr int kMinute = 60 * 40;  // tics; the tram takes less to come round
+    constexpr int kMinute = 60 * kTicsPerSecond;  // the tram takes less to come round
+    constexpr int32_t kEyeSettling = 64;          // the eye settles in the tics after the load
     struct State {
         int32_t x, y, health, score;
         int16_t angle;
@@ -204,7 +205,7 @@ TEST_F(SampleCampaign, APlayerWhoDiesInADistrictLoadsTheGameSavedAsHeCameIn) {
     EXPECT_EQ(pilot_.cost().loads, 1);
     EXPECT_EQ(boardfilename, "level1.map");
     EXPECT_EQ(now(), saved);
-    EXPECT_NEAR(posz[0], saved_eye, 64);  // the eye settles in the tics after the load
+    EXPECT_NEAR(posz[0], saved_eye, kEyeSettling);
 }
 
 }  // namespace

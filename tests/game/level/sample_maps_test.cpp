@@ -444,7 +444,8 @@ private:
 
 // An actor that wades into a pool, or steps down into a pit, and cannot climb its bank stays there, and shoots from
 // it with only its head and shoulders above the bank. From every pool that walkers get into they must get back to a
-// sector where one of their kind starts: a shelf or a step beyond the water is no way out when it leads nowhere else.
+// dry sector where one of their kind starts: a shelf or a step beyond the water is no way out when it leads nowhere
+// else.
 TEST_F(SampleMaps, NoActorIsLeftInAPoolThatItCannotLeave) {
     int seeds = 0, reached = 0;  // sectors
     for_each_map([&](int) {
@@ -470,7 +471,9 @@ TEST_F(SampleMaps, NoActorIsLeftInAPoolThatItCannotLeave) {
             for (const int pool : ways) {
                 if (!is_pool(pool)) continue;
                 const std::set<int> onward = kind.reach({pool});
-                EXPECT_TRUE(std::ranges::any_of(onward, [&](int sectnum) { return starts.contains(sectnum); }))
+                // A start in the pool itself, or in another, is no way out: an actor may be placed in a trap.
+                const auto way_out = [&](int sectnum) { return !is_pool(sectnum) && starts.contains(sectnum); };
+                EXPECT_TRUE(std::ranges::any_of(onward, way_out))
                     << "tile " << std::get<0>(key) << " from sector " << kind.from.front() << " gets into sector "
                     << pool << " and cannot get back";
             }

@@ -301,7 +301,8 @@ void Autopilot::await_the_next_life() {
 
 // A menu left open keeps the game paused, so that a wait for the next life would run to its limit.
 void Autopilot::close_the_menu() {
-    for (int presses = 0; presses < 3 && activemenu != kMenuNone; ++presses) game_.press(kKeyEscape);
+    constexpr int kDeepestMenu = 3;  // the presses that a save or load menu left open can take
+    for (int presses = 0; presses < kDeepestMenu && activemenu != kMenuNone; ++presses) game_.press(kKeyEscape);
 }
 
 // Into the first slot, the one that the menu marks, under a name of its own each time, typed over the slot's last one;
